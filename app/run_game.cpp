@@ -1,0 +1,50 @@
+#include "app/run_game.h"
+
+#include <memory>
+
+#include "input/input_state.h"
+#include "platform/platform.h"
+
+namespace app {
+
+bool NextFrame() {
+  return platform::FlipScreen() == 0 && platform::ProcessMessages() == 0 &&
+         platform::ClearScreen() == 0 && input::UpdateKeyboard() == 0 && input::UpdateMouse() == 0;
+}
+
+int RunGame(const RunOptions& options) {
+  constexpr int kDirect3D9Ex = 2;
+  constexpr int kDefaultCharset = -1;
+
+  platform::SetWindowTitle("シオナギ");
+  platform::SetGraphicsMode(platform::kScreenWidth, platform::kScreenHeight, 16, 60);
+  platform::SetWindowed(1);
+  platform::SetGraphicsBackend(kDirect3D9Ex);
+  const bool fullScreen = platform::AskYesNo("フルスクリーンで起動しますか？", "起動オプション");
+  platform::SetWindowed(fullScreen ? 0 : 1);
+  platform::PlatformInit();
+  platform::SetDrawTarget(platform::kBackBuffer);
+  platform::SetDefaultFontType(platform::kFontTypeAntialiased);
+  platform::SetDefaultFont("メイリオ", kDefaultCharset);
+  platform::ShowMouseCursor(0);
+
+  if (options.beforeFirstScene) options.beforeFirstScene();
+  auto manager = std::make_unique<scene::SceneMgr>(options.firstScene);
+  manager->Initialize();
+
+  // Only this second start counts: it returns at once when the first worked.
+  platform::SetGraphicsBackend(kDirect3D9Ex);
+  if (platform::PlatformInit() == -1) return -1;
+
+  while (NextFrame()) {
+    manager->Update();
+    manager->Draw();
+    if (options.afterFrame) options.afterFrame(*manager);
+  }
+
+  platform::PlatformEnd();
+  manager.reset();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "scene/scene_id.h"
+#include "scene/scene_mgr.h"
+
+namespace app {
+
+// One pass of the frame loop before the scene runs: present, pump messages,
+// clear, refresh keyboard and mouse. False once the loop is to end.
+bool NextFrame();
+
+struct RunOptions {
+  scene::SceneId firstScene = scene::Menu;  // tools start elsewhere
+  // Called after each frame's Draw, with the frame's scene manager.
+  std::function<void(const scene::SceneMgr&)> afterFrame;
+  // Called once the scene manager exists, before its Initialize.
+  std::function<void()> beforeFirstScene;
+};
+
+// The whole game on the installed platform backend: configure, ask for full
+// screen, start, run the frame loop until the window closes, shut down.
+// Returns the process exit code: 0, or -1 when the platform cannot start.
+int RunGame(const RunOptions& options = {});
+
+}  // namespace app

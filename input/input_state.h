@@ -1,0 +1,36 @@
+// The keyboard and mouse as the scenes see them: hold counters refreshed once
+// per frame, so a press is "new" in exactly one frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace input {
+
+struct InputState {
+  std::array<std::int32_t, 256> keyHoldFrames{};
+  std::int32_t mouseX = 0;
+  std::int32_t mouseY = 0;
+  std::int32_t leftHoldFrames = 0;
+  std::int32_t rightHoldFrames = 0;
+  std::int32_t middleHoldFrames = 0;
+  std::int32_t wheelTotal = 0;
+  std::int32_t wheelDelta = 0;
+};
+
+// The one process-wide input state.
+InputState& State();
+
+// Refresh steps, called by the frame loop (keyboard first). Both return 0.
+int UpdateKeyboard();
+int UpdateMouse();
+
+bool KeyHeld(int keyCode);
+bool MouseLeftHeld();
+bool MouseLeftPressed();  // first frame of a press
+int MouseX();
+int MouseY();
+// Half-open: x <= mouseX < x + width and y <= mouseY < y + height.
+bool MouseInRect(double x, double y, double width, double height);
+
+}  // namespace input

@@ -1,0 +1,42 @@
+// Scripted input for the recording backend: one event per line,
+// "FRAME EVENT ARGS". Frames count from 1, the game loop's first pass; an
+// event takes effect in its frame's input refresh and holds until changed.
+//
+//   move X Y | down L|R|M | up L|R|M | key NAME down|up | wheel N | close
+//
+// NAME is a letter A to Z or a key code number. Blank lines and lines
+// starting with '#' are ignored.
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct InputEvent {
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Wheel, Close };
+  int frame = 0;
+  Kind kind = Kind::Move;
+  int a = 0;  // x, button bit, key code or wheel notches
+  int b = 0;  // y
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(int line, const std::string& what)
+      : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// Throws ScriptError naming the first malformed line.
+std::vector<InputEvent> ParseInputScript(std::istream& in);
+
+// The key code of a letter (A..Z, either case) or of a number 0..255; -1 if neither.
+int KeyCodeFromName(const std::string& name);
+
+}  // namespace platform

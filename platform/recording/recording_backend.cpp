@@ -1,0 +1,431 @@
+#include "platform/recording/recording_backend.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/png_size.h"
+
+namespace platform {
+
+RecordingBackend::RecordingBackend(RecordingOptions options)
+    : options_(options), rng_(options.seed) {}
+
+void RecordingBackend::SetScript(std::vector<InputEvent> events) {
+  script_ = std::move(events);
+  nextEvent_ = 0;
+}
+
+void RecordingBackend::Apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::Move: mouseX_ = e.a, mouseY_ = e.b; break;
+    case K::Down: buttons_ |= e.a; break;
+    case K::Up: buttons_ &= ~e.a; break;
+    case K::KeyDown: keys_[static_cast<std::size_t>(e.a & 0xff)] = 1; break;
+    case K::KeyUp: keys_[static_cast<std::size_t>(e.a & 0xff)] = 0; break;
+    case K::Wheel: wheel_ += e.a; break;
+    case K::Close: closeRequested_ = true; break;
+  }
+}
+
+std::vector<Record> RecordingBackend::TakeRecords() { return std::exchange(records_, {}); }
+
+Record& RecordingBackend::Add(std::string op) {
+  Record& r = records_.emplace_back();
+  r.frame = frame_;
+  r.op = std::move(op);
+  return r;
+}
+
+std::string RecordingBackend::ImageName(Handle h) const {
+  const Image* img = images_.Find(h);
+  return img ? img->name : std::string();
+}
+
+std::string RecordingBackend::SoundName(Handle h) const {
+  const Sound* s = sounds_.Find(h);
+  return s ? s->name : std::string();
+}
+
+bool RecordingBackend::IsSoundPlaying(Handle h) const {
+  const Sound* s = sounds_.Find(h);
+  return s != nullptr && s->playing;
+}
+
+int RecordingBackend::SoundLoopPoint(Handle h) const {
+  const Sound* s = sounds_.Find(h);
+  return s ? s->loopPointMs : 0;
+}
+
+void RecordingBackend::AddImageField(Record& r, Handle h) const {
+  const Image* img = images_.Find(h);
+  if (img) r.Set("image", img->name);
+  else r.Set("image", std::monostate{});
+}
+
+void RecordingBackend::AddColorField(Record& r, Color c) const {
+  r.Set("color", std::vector<int>{static_cast<int>((c >> 16) & 0xff),
+                                  static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff)});
+}
+
+bool RecordingBackend::FileMissing(const char* path) const {
+  return options_.missingFilesFail && !std::filesystem::exists(path);
+}
+
+// --- Window and frame ---------------------------------------------------------
+
+int RecordingBackend::SetWindowTitle(const char* title) {
+  title_ = title;
+  Add("SetWindowTitle").Set("title", title_);
+  return 0;
+}
+int RecordingBackend::SetGraphicsMode(int w, int h, int bpp, int hz) {
+  Add("SetGraphicsMode").Set("width", w).Set("height", h).Set("bits", bpp).Set("refresh", hz);
+  return 0;
+}
+int RecordingBackend::SetWindowed(int windowed) {
+  windowed_ = windowed;
+  Add("SetWindowed").Set("windowed", windowed);
+  return 0;
+}
+int RecordingBackend::SetGraphicsBackend(int backend) {
+  Add("SetGraphicsBackend").Set("backend", backend);
+  return running_ ? -1 : 0;
+}
+bool RecordingBackend::AskYesNo(const char* text, const char* caption) {
+  Add("AskYesNo").Set("text", std::string(text)).Set("caption", std::string(caption));
+  return options_.answerYes;
+}
+int RecordingBackend::PlatformInit() {
+  Add("PlatformInit");
+  if (running_) return 0;
+  if (options_.initFails) return -1;
+  running_ = true;
+  return 0;
+}
+int RecordingBackend::PlatformEnd() {
+  Add("PlatformEnd");
+  running_ = false;
+  ended_ = true;
+  images_.Clear();
+  fonts_.Clear();
+  sounds_.Clear();
+  shaders_.Clear();
+  fileSound_.clear();
+  return 0;
+}
+int RecordingBackend::ProcessMessages() {
+  if (options_.frameLimit >= 0 && frame_ > options_.frameLimit) return -1;
+  return closeRequested_ ? -1 : 0;
+}
+int RecordingBackend::ClearScreen() { return 0; }
+int RecordingBackend::FlipScreen() {
+  // A flip ends one pass of the loop and starts the next: the new frame's
+  // scripted input takes effect now, before the loop refreshes its counters.
+  ++frame_;
+  while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame_)
+    Apply(script_[nextEvent_++]);
+  return 0;
+}
+int RecordingBackend::SetDrawTarget(Handle screen) {
+  Add("SetDrawTarget").Set("screen", screen == kBackBuffer ? std::string("back") : ImageName(screen));
+  return 0;
+}
+int RecordingBackend::ShowMouseCursor(int show) {
+  Add("ShowMouseCursor").Set("show", show);
+  return 0;
+}
+
+// --- Input ----------------------------------------------------------------------
+
+int RecordingBackend::GetKeyStates(KeyStates& out) {
+  out = keys_;
+  return 0;
+}
+int RecordingBackend::GetMousePosition(int* x, int* y) {
+  if (x) *x = mouseX_;
+  if (y) *y = mouseY_;
+  return 0;
+}
+int RecordingBackend::GetMouseButtons() { return buttons_; }
+int RecordingBackend::GetMouseWheel(int clear) {
+  const int w = wheel_;
+  if (clear) wheel_ = 0;
+  return w;
+}
+int RecordingBackend::IsKeyDown(int keyCode) {
+  return keyCode >= 0 && keyCode < 256 && keys_[static_cast<std::size_t>(keyCode)] ? 1 : 0;
+}
+
+// --- Pictures ---------------------------------------------------------------------
+
+Handle RecordingBackend::LoadImage(const char* path) {
+  Record& r = Add("LoadImage").Set("path", std::string(path));
+  if (FileMissing(path)) {
+    r.Set("handle", -1);
+    return kInvalidHandle;
+  }
+  const ImageSize size = ReadPngSize(path).value_or(ImageSize{});
+  const Handle h = images_.Add({path, size.width, size.height});
+  r.Set("handle", h);
+  return h;
+}
+
+int RecordingBackend::LoadImageStrip(const char* path, int count, int across, int down, int cellW,
+                                     int cellH, Handle* out) {
+  Add("LoadImageStrip")
+      .Set("path", std::string(path))
+      .Set("count", count)
+      .Set("across", across)
+      .Set("down", down)
+      .Set("cellWidth", cellW)
+      .Set("cellHeight", cellH);
+  if (count <= 0 || across <= 0 || down <= 0 || count > across * down || out == nullptr) return -1;
+  if (FileMissing(path)) {
+    std::fill(out, out + count, kInvalidHandle);
+    return -1;
+  }
+  for (int i = 0; i < count; ++i)
+    out[i] = images_.Add({std::string(path) + "#" + std::to_string(i), cellW, cellH});
+  return 0;
+}
+
+int RecordingBackend::DrawImage(int x, int y, Handle image, bool transparent) {
+  Record& r = Add("DrawImage").Set("x", x).Set("y", y);
+  AddImageField(r, image);
+  r.Set("transparent", transparent ? 1 : 0);
+  return images_.Find(image) ? 0 : -1;
+}
+
+int RecordingBackend::DrawImageRotated(int cx, int cy, double scale, double angle, Handle image,
+                                       bool transparent, bool mirrored) {
+  Record& r = Add("DrawImageRotated").Set("cx", cx).Set("cy", cy).Set("scale", scale).Set("angle", angle);
+  AddImageField(r, image);
+  r.Set("transparent", transparent ? 1 : 0).Set("mirrored", mirrored ? 1 : 0);
+  return images_.Find(image) ? 0 : -1;
+}
+
+int RecordingBackend::DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
+  Record& r = Add("DrawBox").Set("x1", x1).Set("y1", y1).Set("x2", x2).Set("y2", y2);
+  AddColorField(r, color);
+  r.Set("filled", filled ? 1 : 0);
+  return 0;
+}
+
+int RecordingBackend::SetBlendMode(int mode, int param) {
+  blendMode_ = mode;
+  blendParam_ = param;
+  Add("SetBlendMode").Set("mode", mode).Set("param", param);
+  return 0;
+}
+
+int RecordingBackend::DeleteImage(Handle image) {
+  Record& r = Add("DeleteImage");
+  AddImageField(r, image);
+  return images_.Remove(image) ? 0 : -1;
+}
+
+int RecordingBackend::GetImageSize(Handle image, int* width, int* height) {
+  int w = 0, h = 0;
+  if (image == kBackBuffer) {
+    w = kScreenWidth, h = kScreenHeight;
+  } else if (const Image* img = images_.Find(image)) {
+    w = img->width, h = img->height;
+  } else {
+    return -1;
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+  return 0;
+}
+
+// --- Pixel-shader effect ------------------------------------------------------------
+
+Handle RecordingBackend::MakeScreen(int width, int height, bool withAlpha) {
+  const Handle h = images_.Add({"screen", width, height});
+  images_.Find(h)->name = "screen#" + std::to_string(h);
+  Add("MakeScreen").Set("width", width).Set("height", height).Set("alpha", withAlpha ? 1 : 0);
+  return h;
+}
+int RecordingBackend::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
+  Record& r = Add("CaptureScreen").Set("x1", x1).Set("y1", y1).Set("x2", x2).Set("y2", y2);
+  AddImageField(r, destination);
+  return images_.Find(destination) ? 0 : -1;
+}
+Handle RecordingBackend::LoadPixelShader(const char* path) {
+  Record& r = Add("LoadPixelShader").Set("path", std::string(path));
+  if (!std::filesystem::exists(path) && options_.missingFilesFail) {
+    r.Set("handle", -1);
+    return kInvalidHandle;
+  }
+  const Handle h = shaders_.Add(path);
+  r.Set("handle", h);
+  return h;
+}
+int RecordingBackend::DeleteShader(Handle shader) {
+  Record& r = Add("DeleteShader");
+  const std::string* name = shaders_.Find(shader);
+  if (name) r.Set("shader", *name);
+  else r.Set("shader", std::monostate{});
+  return shaders_.Remove(shader) ? 0 : -1;
+}
+int RecordingBackend::SetPixelShader(Handle shader) {
+  Record& r = Add("SetPixelShader");
+  const std::string* name = shaders_.Find(shader);
+  if (name) r.Set("shader", *name);
+  else r.Set("shader", std::monostate{});
+  return name ? 0 : -1;
+}
+int RecordingBackend::SetShaderTexture(int stage, Handle image) {
+  Record& r = Add("SetShaderTexture").Set("stage", stage);
+  AddImageField(r, image);
+  return 0;
+}
+int RecordingBackend::SetShaderConstant(int reg, const ShaderConstant& v) {
+  Add("SetShaderConstant")
+      .Set("register", reg)
+      .Set("x", double{v[0]})
+      .Set("y", double{v[1]})
+      .Set("z", double{v[2]})
+      .Set("w", double{v[3]});
+  return 0;
+}
+int RecordingBackend::DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) {
+  Record& r = Add("DrawPolygonsWithShader").Set("triangles", triangleCount);
+  if (vertices != nullptr && triangleCount > 0) {
+    std::vector<int> xy;
+    for (int i = 0; i < triangleCount * 3; ++i) {
+      xy.push_back(static_cast<int>(vertices[i].x));
+      xy.push_back(static_cast<int>(vertices[i].y));
+    }
+    r.Set("positions", std::move(xy));
+  }
+  return 0;
+}
+
+// --- Text ---------------------------------------------------------------------------------
+
+int RecordingBackend::SetDefaultFont(const char* face, int charset) {
+  defaultFace_ = face;
+  Add("SetDefaultFont").Set("face", defaultFace_).Set("charset", charset);
+  return 0;
+}
+int RecordingBackend::SetDefaultFontType(int type) {
+  defaultFontType_ = type;
+  Add("SetDefaultFontType").Set("type", type);
+  return 0;
+}
+Handle RecordingBackend::CreateFont(const char* face, int size, int thickness, int type) {
+  const Handle h = fonts_.Add({face, size, thickness, type});
+  Add("CreateFont")
+      .Set("font.face", std::string(face))
+      .Set("font.size", size)
+      .Set("font.thickness", thickness)
+      .Set("font.type", type);
+  return h;
+}
+int RecordingBackend::DeleteFont(Handle font) {
+  Add("DeleteFont");
+  return fonts_.Remove(font) ? 0 : -1;
+}
+int RecordingBackend::DrawText(int x, int y, const char* text, Color color, Handle font) {
+  Record& r = Add("DrawText").Set("x", x).Set("y", y).Set("text", std::string(text));
+  AddColorField(r, color);
+  if (const Font* f = fonts_.Find(font)) {
+    r.Set("font.face", f->face).Set("font.size", f->size).Set("font.thickness", f->thickness)
+        .Set("font.type", f->type);
+  } else if (font == kNoHandle) {
+    r.Set("font.size", defaultFontSize_);
+  } else {
+    r.Set("font", std::monostate{});
+    return -1;
+  }
+  return 0;
+}
+int RecordingBackend::SetFontSize(int size) {
+  defaultFontSize_ = size;
+  Add("SetFontSize").Set("size", size);
+  return 0;
+}
+int RecordingBackend::DrawFormattedText(int x, int y, Color color, const std::string& text) {
+  Record& r = Add("DrawFormattedText").Set("x", x).Set("y", y).Set("text", text);
+  AddColorField(r, color);
+  r.Set("font.size", defaultFontSize_);
+  return 0;
+}
+
+// --- Sound -----------------------------------------------------------------------------------
+
+Handle RecordingBackend::LoadSound(const char* path, int buffers) {
+  Record& r = Add("LoadSound").Set("sound", std::string(path)).Set("buffers", buffers);
+  if (FileMissing(path)) {
+    r.Set("handle", -1);
+    return kInvalidHandle;
+  }
+  const Handle h = sounds_.Add({path});
+  r.Set("handle", h);
+  return h;
+}
+int RecordingBackend::PlaySound(Handle sound, int mode, bool fromStart) {
+  Sound* s = sounds_.Find(sound);
+  Record& r = Add("PlaySound");
+  if (s) r.Set("sound", s->name);
+  else r.Set("sound", std::monostate{});
+  r.Set("mode", mode).Set("fromStart", fromStart ? 1 : 0);
+  if (!s) return -1;
+  s->playing = true;
+  return 0;
+}
+int RecordingBackend::StopSound(Handle sound) {
+  Sound* s = sounds_.Find(sound);
+  Record& r = Add("StopSound");
+  if (s) r.Set("sound", s->name);
+  else r.Set("sound", std::monostate{});
+  if (!s) return -1;
+  s->playing = false;
+  return 0;
+}
+int RecordingBackend::DeleteSound(Handle sound) {
+  Record& r = Add("DeleteSound");
+  r.Set("sound", SoundName(sound));
+  return sounds_.Remove(sound) ? 0 : -1;
+}
+int RecordingBackend::SetSoundLoopPoint(Handle sound, int ms) {
+  Sound* s = sounds_.Find(sound);
+  Record& r = Add("SetSoundLoopPoint");
+  if (s) r.Set("sound", s->name);
+  else r.Set("sound", std::monostate{});
+  r.Set("ms", ms);
+  if (!s) return -1;
+  s->loopPointMs = ms;
+  return 0;
+}
+int RecordingBackend::DeleteAllSounds() {
+  Add("DeleteAllSounds");
+  sounds_.Clear();
+  fileSound_.clear();
+  return 0;
+}
+int RecordingBackend::PlaySoundFile(const char* path, int mode) {
+  Add("PlaySoundFile").Set("sound", std::string(path)).Set("mode", mode);
+  if (FileMissing(path)) return -1;
+  fileSound_ = path;
+  return 0;
+}
+int RecordingBackend::StopSoundFile() {
+  Add("StopSoundFile");
+  fileSound_.clear();
+  return 0;
+}
+
+int RecordingBackend::Random(int maxInclusive) {
+  if (maxInclusive <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
+}
+
+LiveCounts RecordingBackend::GetLiveCounts() const {
+  return {static_cast<int>(images_.size()), static_cast<int>(fonts_.size()),
+          static_cast<int>(sounds_.size()), static_cast<int>(shaders_.size())};
+}
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+// A backend without a window: every call the scenes make is recorded with its
+// arguments, handles shown as the file or face they came from. Input comes
+// from a script, Random from a seeded generator. Tests and tools run the real
+// scenes on it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/handle_table.h"
+#include "platform/recording/input_script.h"
+#include "platform/recording/record.h"
+
+namespace platform {
+
+struct RecordingOptions {
+  std::uint32_t seed = 1;
+  bool answerYes = false;      // the start-up question
+  bool initFails = false;      // PlatformInit returns -1
+  bool missingFilesFail = false;  // loads of absent files return -1
+  int frameLimit = -1;         // ProcessMessages reports a close after this many frames
+};
+
+class RecordingBackend : public Backend {
+ public:
+  explicit RecordingBackend(RecordingOptions options = {});
+
+  // --- driving and inspecting -------------------------------------------------
+  void SetScript(std::vector<InputEvent> events);
+  // Applies an event now (tests that steer input frame by frame).
+  void Apply(const InputEvent& event);
+  int frame() const { return frame_; }
+  // Records made since the last call (or since the start).
+  std::vector<Record> TakeRecords();
+  const std::vector<Record>& records() const { return records_; }
+
+  std::string ImageName(Handle h) const;  // "" for an invalid handle
+  std::string SoundName(Handle h) const;
+  int blendMode() const { return blendMode_; }
+  int blendParam() const { return blendParam_; }
+  const std::string& fileSound() const { return fileSound_; }  // "" when none plays
+  bool IsSoundPlaying(Handle h) const;
+  int SoundLoopPoint(Handle h) const;
+  bool initialized() const { return running_; }
+  bool ended() const { return ended_; }
+  bool windowed() const { return windowed_ != 0; }
+  const std::string& title() const { return title_; }
+
+  // --- Backend ------------------------------------------------------------------
+  int SetWindowTitle(const char* title) override;
+  int SetGraphicsMode(int width, int height, int bitsPerPixel, int refreshRate) override;
+  int SetWindowed(int windowed) override;
+  int SetGraphicsBackend(int backend) override;
+  bool AskYesNo(const char* text, const char* caption) override;
+  int PlatformInit() override;
+  int PlatformEnd() override;
+  int ProcessMessages() override;
+  int ClearScreen() override;
+  int FlipScreen() override;
+  int SetDrawTarget(Handle screen) override;
+  int ShowMouseCursor(int show) override;
+
+  int GetKeyStates(KeyStates& out) override;
+  int GetMousePosition(int* x, int* y) override;
+  int GetMouseButtons() override;
+  int GetMouseWheel(int clear) override;
+  int IsKeyDown(int keyCode) override;
+
+  Handle LoadImage(const char* path) override;
+  int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
+                     Handle* out) override;
+  int DrawImage(int x, int y, Handle image, bool transparent) override;
+  int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
+                       bool mirrored) override;
+  int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
+  int SetBlendMode(int mode, int param) override;
+  int DeleteImage(Handle image) override;
+  int GetImageSize(Handle image, int* width, int* height) override;
+
+  Handle MakeScreen(int width, int height, bool withAlpha) override;
+  int CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) override;
+  Handle LoadPixelShader(const char* path) override;
+  int DeleteShader(Handle shader) override;
+  int SetPixelShader(Handle shader) override;
+  int SetShaderTexture(int stage, Handle image) override;
+  int SetShaderConstant(int reg, const ShaderConstant& value) override;
+  int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
+
+  int SetDefaultFont(const char* face, int charset) override;
+  int SetDefaultFontType(int type) override;
+  Handle CreateFont(const char* face, int size, int thickness, int type) override;
+  int DeleteFont(Handle font) override;
+  int DrawText(int x, int y, const char* text, Color color, Handle font) override;
+  int SetFontSize(int size) override;
+  int DrawFormattedText(int x, int y, Color color, const std::string& text) override;
+
+  Handle LoadSound(const char* path, int buffers) override;
+  int PlaySound(Handle sound, int mode, bool fromStart) override;
+  int StopSound(Handle sound) override;
+  int DeleteSound(Handle sound) override;
+  int SetSoundLoopPoint(Handle sound, int milliseconds) override;
+  int DeleteAllSounds() override;
+  int PlaySoundFile(const char* path, int mode) override;
+  int StopSoundFile() override;
+
+  int Random(int maxInclusive) override;
+  LiveCounts GetLiveCounts() const override;
+
+ private:
+  struct Image {
+    std::string name;
+    int width = 0, height = 0;
+  };
+  struct Font {
+    std::string face;
+    int size = 0, thickness = 0, type = 0;
+  };
+  struct Sound {
+    std::string name;
+    bool playing = false;
+    int loopPointMs = 0;
+  };
+
+  Record& Add(std::string op);
+  void AddImageField(Record& r, Handle h) const;
+  void AddColorField(Record& r, Color c) const;
+  bool FileMissing(const char* path) const;
+
+  RecordingOptions options_;
+  std::mt19937 rng_;
+  std::vector<InputEvent> script_;
+  std::size_t nextEvent_ = 0;
+  std::vector<Record> records_;
+
+  int frame_ = 0;
+  bool running_ = false;
+  bool ended_ = false;
+  bool closeRequested_ = false;
+  int windowed_ = 1;
+  std::string title_;
+  int blendMode_ = kBlendNone, blendParam_ = 0;
+  std::string defaultFace_;
+  int defaultFontType_ = kFontTypeDefault;
+  int defaultFontSize_ = 16;
+  std::string fileSound_;
+
+  KeyStates keys_{};
+  int mouseX_ = 0, mouseY_ = 0, buttons_ = 0, wheel_ = 0;
+
+  HandleTable<Image> images_;
+  HandleTable<Font> fonts_;
+  HandleTable<Sound> sounds_;
+  HandleTable<std::string> shaders_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+// The real game kit: an SDL2 window with an OpenGL 3.3 core context, pictures
+// through SDL2_image, text through SDL2_ttf and fontconfig, sound through
+// SDL2_mixer. Nothing is opened until PlatformInit.
+std::unique_ptr<Backend> CreateSdlBackend();
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scene/base_scene.h"
+#include "scene/cursor_images.h"
+
+// The result of the third battle.
+class S_Result3 : public scene::BaseScene {
+ public:
+  explicit S_Result3(scene::ISceneChanger& changer) : BaseScene(changer) {}
+  ~S_Result3() override = default;
+  void Initialize() override;
+  void Finalize() override;
+  void Update() override;
+  void Draw() override;
+
+ private:
+  scene::CursorImages cursorImages;
+};

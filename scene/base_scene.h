@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "scene/scene_changer.h"
+#include "scene/task.h"
+
+namespace scene {
+
+// The base of every screen. Fields of derived scenes start at zero: give each
+// one a default member initialiser, as if the storage were zero-filled.
+class BaseScene : public Task {
+ public:
+  explicit BaseScene(ISceneChanger& changer) : sceneChanger(&changer) {}
+  void Initialize() override {}
+  void Finalize() override;
+  void Update() override {}
+  void Draw() override;
+
+  // For tools and tests: extra fields of the frame's state line, as JSON
+  // members starting with a comma. Scenes with board state override it.
+  virtual void AppendStateJson(std::string& out) const { (void)out; }
+
+ protected:
+  platform::Handle baseImage = platform::kNoHandle;
+  ISceneChanger* sceneChanger;
+};
+
+}  // namespace scene

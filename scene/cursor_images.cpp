@@ -1,0 +1,22 @@
+#include "scene/cursor_images.h"
+
+#include "input/input_state.h"
+
+namespace scene {
+
+void CursorImages::Load() {
+  platform::LoadImageStrip("img/cursor.png", 3, 3, 1, 32, 32, cells.data());
+}
+
+void CursorImages::DrawPointer() const {
+  platform::DrawImage(input::MouseX(), input::MouseY(), cells[0], true);
+}
+
+void CursorImages::Release() {
+  for (platform::Handle& h : cells) {
+    platform::DeleteImage(h);
+    h = platform::kNoHandle;
+  }
+}
+
+}  // namespace scene

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+#include "platform/platform.h"
+
+namespace scene {
+
+// The three 32 x 32 cells of "img/cursor.png": 0 the arrow of the menus,
+// story and results; 1 the open hand and 2 the grabbing hand of the battles.
+struct CursorImages {
+  std::array<platform::Handle, 3> cells{};
+
+  void Load();
+  // Cell 0 with its top-left corner at the mouse.
+  void DrawPointer() const;
+  void Release();
+};
+
+}  // namespace scene

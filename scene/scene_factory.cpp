@@ -1,0 +1,40 @@
+#include "scene/scene_factory.h"
+
+#include "battle/S_Action1.h"
+#include "battle/S_Action2.h"
+#include "battle/S_Action3.h"
+#include "menu/S_Choose.h"
+#include "menu/S_Game2.h"
+#include "menu/S_Menu.h"
+#include "result/S_Result1.h"
+#include "result/S_Result2.h"
+#include "result/S_Result3.h"
+#include "story/S_Game1.h"
+#include "story/S_Story2.h"
+#include "story/S_Story3.h"
+#include "story/S_Story4.h"
+
+namespace scene {
+
+bool HasScene(SceneId id) { return id >= Menu && id <= Result3 && id != 7; }
+
+std::unique_ptr<BaseScene> CreateScene(SceneId id, ISceneChanger& changer) {
+  switch (id) {
+    case Menu: return std::make_unique<S_Menu>(changer);
+    case Choose: return std::make_unique<S_Choose>(changer);
+    case Game1: return std::make_unique<S_Game1>(changer);
+    case Story2: return std::make_unique<S_Story2>(changer);
+    case Story3: return std::make_unique<S_Story3>(changer);
+    case Story4: return std::make_unique<S_Story4>(changer);
+    case Game2: return std::make_unique<S_Game2>(changer);
+    case Action1: return std::make_unique<S_Action1>(changer);
+    case Action2: return std::make_unique<S_Action2>(changer);
+    case Action3: return std::make_unique<S_Action3>(changer);
+    case Result1: return std::make_unique<S_Result1>(changer);
+    case Result2: return std::make_unique<S_Result2>(changer);
+    case Result3: return std::make_unique<S_Result3>(changer);
+    default: return nullptr;
+  }
+}
+
+}  // namespace scene

@@ -1,0 +1,55 @@
+#include "scene/scene_mgr.h"
+
+#include "input/input_state.h"
+#include "platform/platform.h"
+#include "scene/scene_factory.h"
+
+namespace scene {
+
+SceneMgr::SceneMgr() : SceneMgr(Menu) {}
+
+SceneMgr::SceneMgr(SceneId first) : currentSceneId(first) {
+  currentScene = CreateScene(first, *this);
+  if (!currentScene) {
+    currentScene = CreateScene(Menu, *this);
+    currentSceneId = Menu;
+  }
+}
+
+// The platform has already freed the scene's resources at shut-down; the
+// scene is not finalized.
+SceneMgr::~SceneMgr() = default;
+
+void SceneMgr::ChangeScene(SceneId next) { nextScene = next; }
+
+void SceneMgr::Initialize() { currentScene->Initialize(); }
+
+void SceneMgr::Finalize() { currentScene->Finalize(); }
+
+void SceneMgr::Update() {
+  if (nextScene != NoScene) {
+    const SceneId requested = nextScene;
+    nextScene = NoScene;
+    // An id without a scene leaves the running scene in place: the manager
+    // never goes without one.
+    if (HasScene(requested)) {
+      currentScene->Finalize();
+      currentScene.reset();
+      currentScene = CreateScene(requested, *this);
+      currentSceneId = requested;
+      currentScene->Initialize();
+    }
+  }
+
+  if (currentSceneId != Menu && input::KeyHeld(platform::key::kE) &&
+      input::KeyHeld(platform::key::kS) && input::KeyHeld(platform::key::kC)) {
+    platform::DeleteAllSounds();
+    static_cast<ISceneChanger&>(*this).ChangeScene(Menu);
+  }
+
+  currentScene->Update();
+}
+
+void SceneMgr::Draw() { currentScene->Draw(); }
+
+}  // namespace scene

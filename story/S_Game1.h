@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scene/base_scene.h"
+#include "scene/cursor_images.h"
+
+// The first story scene, the prologue.
+class S_Game1 : public scene::BaseScene {
+ public:
+  explicit S_Game1(scene::ISceneChanger& changer) : BaseScene(changer) {}
+  ~S_Game1() override = default;
+  void Initialize() override;
+  void Finalize() override;
+  void Update() override;
+  void Draw() override;
+
+ private:
+  scene::CursorImages cursorImages;
+};

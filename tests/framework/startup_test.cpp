@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "app/run_game.h"
+#include "input/input_state.h"
+#include "platform/recording/recording_backend.h"
+#include "support/game_harness.h"
+
+using testing_support::OpsNamed;
+
+namespace {
+
+struct GameRun {
+  int code = 0;
+  std::vector<platform::Record> records;
+};
+
+GameRun RunWith(platform::RecordingOptions options, std::vector<platform::InputEvent> script = {}) {
+  input::State() = {};
+  auto owned = std::make_unique<platform::RecordingBackend>(options);
+  auto* backend = owned.get();
+  backend->SetScript(std::move(script));
+  platform::InstallBackend(std::move(owned));
+  GameRun run;
+  run.code = app::RunGame();
+  run.records = backend->TakeRecords();
+  platform::InstallBackend(nullptr);
+  return run;
+}
+
+std::vector<std::string> OpSequence(const std::vector<platform::Record>& records, std::size_t n) {
+  std::vector<std::string> ops;
+  for (std::size_t i = 0; i < records.size() && ops.size() < n; ++i) ops.push_back(records[i].op);
+  return ops;
+}
+
+TEST(Startup, ConfiguresAsksStartsAndSetsDefaultsInOrder) {
+  platform::RecordingOptions o;
+  o.frameLimit = 2;
+  GameRun run = RunWith(o);
+  EXPECT_EQ(run.code, 0);
+  const std::vector<std::string> expected{
+      "SetWindowTitle", "SetGraphicsMode", "SetWindowed",      "SetGraphicsBackend",
+      "AskYesNo",       "SetWindowed",     "PlatformInit",     "SetDrawTarget",
+      "SetDefaultFontType", "SetDefaultFont", "ShowMouseCursor"};
+  EXPECT_EQ(OpSequence(run.records, expected.size()), expected);
+  EXPECT_EQ(run.records[0].Str("title"), "シオナギ");
+  EXPECT_EQ(run.records[4].Str("text"), "フルスクリーンで起動しますか？");
+  EXPECT_EQ(run.records[4].Str("caption"), "起動オプション");
+  EXPECT_EQ(run.records[5].Int("windowed"), 1);
+  EXPECT_EQ(run.records[9].Str("face"), "メイリオ");
+  EXPECT_EQ(run.records[10].Int("show"), 0);
+  // The title menu is initialised before the second start, which counts.
+  EXPECT_EQ(OpsNamed(run.records, "PlatformInit").size(), 2u);
+  EXPECT_EQ(OpsNamed(run.records, "PlatformEnd").size(), 1u);
+}
+
+TEST(Startup, AnsweringYesStartsFullScreen) {
+  platform::RecordingOptions o;
+  o.frameLimit = 1;
+  o.answerYes = true;
+  GameRun run = RunWith(o);
+  EXPECT_EQ(run.records[5].op, "SetWindowed");
+  EXPECT_EQ(run.records[5].Int("windowed"), 0);
+}
+
+TEST(Startup, PlatformThatCannotStartEndsWithMinusOneWithoutPlatformEnd) {
+  platform::RecordingOptions o;
+  o.initFails = true;
+  GameRun run = RunWith(o);
+  EXPECT_EQ(run.code, -1);
+  EXPECT_EQ(OpsNamed(run.records, "PlatformInit").size(), 2u);
+  EXPECT_TRUE(OpsNamed(run.records, "PlatformEnd").empty());
+}
+
+TEST(Startup, ClosingTheWindowEndsTheLoopBeforeAnySceneWorkAndExitsZero) {
+  using K = platform::InputEvent::Kind;
+  GameRun run = RunWith({}, {{3, K::Close, 0, 0}});
+  EXPECT_EQ(run.code, 0);
+  // The title menu draws its cursor in frames 1 and 2 only.
+  int lastDrawFrame = 0;
+  for (const auto& r : run.records)
+    if (r.op == "DrawImage") lastDrawFrame = r.frame;
+  EXPECT_EQ(lastDrawFrame, 2);
+  EXPECT_EQ(run.records.back().op, "PlatformEnd");
+}
+
+}  // namespace

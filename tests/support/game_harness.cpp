@@ -1,0 +1,85 @@
+#include "support/game_harness.h"
+
+#include "app/run_game.h"
+#include "input/input_state.h"
+
+namespace testing_support {
+
+using platform::InputEvent;
+using Kind = platform::InputEvent::Kind;
+
+GameHarness::GameHarness(scene::SceneId first, platform::RecordingOptions options) : first_(first) {
+  input::State() = {};
+  game::Progress() = {};
+  auto backend = std::make_unique<platform::RecordingBackend>(options);
+  backend_ = backend.get();
+  platform::InstallBackend(std::move(backend));
+  platform::PlatformInit();
+  backend_->TakeRecords();
+}
+
+GameHarness::~GameHarness() {
+  manager_.reset();
+  platform::InstallBackend(nullptr);
+}
+
+void GameHarness::Start() {
+  if (manager_) return;
+  manager_ = std::make_unique<scene::SceneMgr>(first_);
+  manager_->Initialize();
+}
+
+std::vector<platform::Record> GameHarness::Step() {
+  Start();
+  app::NextFrame();
+  manager_->Update();
+  manager_->Draw();
+  return backend_->TakeRecords();
+}
+
+std::vector<platform::Record> GameHarness::Run(int n) {
+  std::vector<platform::Record> last;
+  for (int i = 0; i < n; ++i) last = Step();
+  return last;
+}
+
+void GameHarness::MoveMouse(int x, int y) { backend_->Apply({0, Kind::Move, x, y}); }
+void GameHarness::PressLeft() { backend_->Apply({0, Kind::Down, platform::kMouseLeft, 0}); }
+void GameHarness::ReleaseLeft() { backend_->Apply({0, Kind::Up, platform::kMouseLeft, 0}); }
+void GameHarness::SetKey(int code, bool down) {
+  backend_->Apply({0, down ? Kind::KeyDown : Kind::KeyUp, code, 0});
+}
+
+std::vector<platform::Record> GameHarness::ClickAt(int x, int y) {
+  MoveMouse(x, y);
+  PressLeft();
+  auto records = Step();
+  ReleaseLeft();
+  return records;
+}
+
+std::vector<platform::Record> OpsNamed(const std::vector<platform::Record>& records,
+                                       const std::string& op) {
+  std::vector<platform::Record> out;
+  for (const auto& r : records)
+    if (r.op == op) out.push_back(r);
+  return out;
+}
+
+std::vector<platform::Record> DrawsOf(const std::vector<platform::Record>& records,
+                                      const std::string& image) {
+  std::vector<platform::Record> out;
+  for (const auto& r : records)
+    if ((r.op == "DrawImage" || r.op == "DrawImageRotated") && r.Str("image") == image)
+      out.push_back(r);
+  return out;
+}
+
+std::vector<std::string> TextsOf(const std::vector<platform::Record>& records) {
+  std::vector<std::string> out;
+  for (const auto& r : records)
+    if (r.op == "DrawText" || r.op == "DrawFormattedText") out.push_back(r.Str("text"));
+  return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,59 @@
+// Runs the real scenes frame by frame on a fresh recording backend, with
+// input steered from the test. Each test gets zeroed input and progress.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game_progress.h"
+#include "platform/recording/recording_backend.h"
+#include "scene/scene_mgr.h"
+
+namespace testing_support {
+
+class GameHarness {
+ public:
+  // The manager and its first scene are built at Start() or the first Step(),
+  // so a test can set progress fields (the chosen character) before.
+  explicit GameHarness(scene::SceneId first = scene::Menu, platform::RecordingOptions options = {});
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  void Start();
+  // One frame as the game loop runs it; returns the records of that frame
+  // (on the first frame also those of the first scene's Initialize).
+  std::vector<platform::Record> Step();
+  // Runs n frames; returns the records of the last one.
+  std::vector<platform::Record> Run(int n);
+
+  // Input takes effect in the next Step.
+  void MoveMouse(int x, int y);
+  void PressLeft();
+  void ReleaseLeft();
+  // Press in the next frame, release in the one after: one whole click.
+  std::vector<platform::Record> ClickAt(int x, int y);
+  void SetKey(int code, bool down);
+
+  platform::RecordingBackend& backend() { return *backend_; }
+  scene::SceneMgr& manager() { return *manager_; }
+  scene::SceneId sceneId() const { return manager_->currentId(); }
+  game::GameProgress& progress() { return game::Progress(); }
+
+ private:
+  platform::RecordingBackend* backend_;
+  scene::SceneId first_;
+  std::unique_ptr<scene::SceneMgr> manager_;
+};
+
+// Records of one operation, in call order.
+std::vector<platform::Record> OpsNamed(const std::vector<platform::Record>& records,
+                                       const std::string& op);
+// Draw records (DrawImage or DrawImageRotated) of one picture.
+std::vector<platform::Record> DrawsOf(const std::vector<platform::Record>& records,
+                                      const std::string& image);
+// Text rows drawn (DrawText and DrawFormattedText), in call order.
+std::vector<std::string> TextsOf(const std::vector<platform::Record>& records);
+
+}  // namespace testing_support
