@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "scene/base_scene.h"
 #include "scene/cursor_images.h"
 
-// The character introduction: the player picks a character.
+// The character introduction: four portraits, the profile of the one last
+// under the mouse, and a click that picks the character for the whole story.
 class S_Choose : public scene::BaseScene {
  public:
   explicit S_Choose(scene::ISceneChanger& changer) : BaseScene(changer) {}
@@ -14,5 +17,15 @@ class S_Choose : public scene::BaseScene {
   void Draw() override;
 
  private:
+  struct Slot {
+    platform::Handle portrait = platform::kNoHandle;
+    platform::Handle profile = platform::kNoHandle;
+  };
+
+  platform::Handle backgroundImage = platform::kNoHandle;
+  platform::Handle chooseImage = platform::kNoHandle;
+  std::array<Slot, 4> slots{};  // left to right
+  platform::Handle windowImage = platform::kNoHandle;
+  std::array<bool, 4> hovered{};
   scene::CursorImages cursorImages;
 };

@@ -1,12 +1,59 @@
 #include "menu/S_Game2.h"
 
-void S_Game2::Initialize() { cursorImages.Load(); }
+#include "input/input_state.h"
 
-void S_Game2::Finalize() {}
+namespace {
+constexpr int kBlinkStep = 3;
+}
 
-void S_Game2::Update() {}
+void S_Game2::Initialize() {
+  pageImages[0] = platform::LoadImage("img/setumei1.png");
+  backImage = platform::LoadImage("img/back.png");
+  page = 0;
+  backAlpha = 0;
+  backRising = true;
+  platform::StopSoundFile();
+  platform::PlaySoundFile("music/setumei.wav", platform::kPlayLoop);
+  cursorImages.Load();
+}
+
+void S_Game2::Update() {
+  if (backRising) {
+    backAlpha += kBlinkStep;
+    if (backAlpha > 255) {
+      backAlpha = 255;
+      backRising = false;
+    }
+  } else {
+    backAlpha -= kBlinkStep;
+    if (backAlpha < 0) {
+      backAlpha = 0;
+      backRising = true;
+    }
+  }
+  if (input::MouseLeftPressed()) {
+    ++page;
+    if (page == 1) {
+      platform::StopSoundFile();
+      sceneChanger->ChangeScene(scene::Menu);
+    }
+  }
+}
 
 void S_Game2::Draw() {
   BaseScene::Draw();
+  // After the first click the page index points past the only page: the
+  // screen shows just the marker until the title takes over.
+  if (page >= 0 && page < static_cast<int>(pageImages.size()))
+    platform::DrawImage(0, 0, pageImages[static_cast<std::size_t>(page)], true);
+  platform::SetBlendMode(platform::kBlendAlpha, backAlpha);
+  platform::DrawImageRotated(525, 430, 1.0, 0.0, backImage, true);
+  platform::SetBlendMode(platform::kBlendNone, 0);
   cursorImages.DrawPointer();
+}
+
+void S_Game2::Finalize() {
+  platform::DeleteImage(pageImages[0]);
+  platform::DeleteImage(backImage);
+  cursorImages.Release();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "scene/base_scene.h"
 #include "scene/cursor_images.h"
 
-// The controls explanation.
+// The controls explanation: one page, a blinking return marker, and any
+// click back to the title.
 class S_Game2 : public scene::BaseScene {
  public:
   explicit S_Game2(scene::ISceneChanger& changer) : BaseScene(changer) {}
@@ -14,5 +17,10 @@ class S_Game2 : public scene::BaseScene {
   void Draw() override;
 
  private:
+  std::array<platform::Handle, 3> pageImages{};  // only the first page exists
+  int page = 0;
+  int backAlpha = 0;
+  platform::Handle backImage = platform::kNoHandle;
+  bool backRising = false;
   scene::CursorImages cursorImages;
 };

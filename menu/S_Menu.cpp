@@ -1,12 +1,80 @@
 #include "menu/S_Menu.h"
 
-void S_Menu::Initialize() { cursorImages.Load(); }
+#include "input/input_state.h"
 
-void S_Menu::Finalize() {}
+namespace {
 
-void S_Menu::Update() {}
+// The buttons are 1152 x 648 pictures drawn at 0.2 around their centres.
+constexpr double kButtonScale = 0.2;
+// Their rectangles are the drawn areas.
+constexpr int kSinglePlayX = 160, kControlsX = 480, kButtonY = 360;
+constexpr double kSinglePlayLeft = 44.8, kControlsLeft = 364.8, kButtonTop = 295.2;
+constexpr double kButtonWidth = 230.4, kButtonHeight = 129.6;
+
+bool MouseOnButton(double left) {
+  return input::MouseInRect(left, kButtonTop, kButtonWidth, kButtonHeight);
+}
+
+}  // namespace
+
+void S_Menu::Initialize() {
+  singlePlayImage = platform::LoadImage("img/singleplay.png");
+  singlePlayHoverImage = platform::LoadImage("img/singleplay1.png");
+  controlsButtonImage = platform::LoadImage("img/sousasetumei.png");
+  backgroundImage = platform::LoadImage("img/background_game.png");
+  titleImage = platform::LoadImage("img/title.png");
+  fadeImage = platform::LoadImage("img/black.png");
+  platform::StopSoundFile();
+  platform::PlaySoundFile("music/mode.wav", platform::kPlayLoop);
+  fadeFrames = 0;
+  cursorImages.Load();
+  wave.Load();
+}
+
+void S_Menu::Update() {
+  if (input::MouseLeftPressed()) {
+    if (MouseOnButton(kSinglePlayLeft)) {
+      starting = true;
+    } else if (MouseOnButton(kControlsLeft)) {
+      sceneChanger->ChangeScene(scene::Game2);
+    }
+  }
+  if (fadeFrames == kFadeFrames) {
+    fadeFrames = 0;
+    sceneChanger->ChangeScene(scene::Choose);
+  }
+  if (starting) ++fadeFrames;
+}
 
 void S_Menu::Draw() {
   BaseScene::Draw();
+  if (++waveFrames > kWavePeriodMax) waveFrames = 0;
+  wave.waveParams = {5.0f, static_cast<float>(waveFrames) / 60.0f, 1.0f, 64.0f};
+  platform::DrawImage(0, 0, backgroundImage, true);
+  wave.Draw();
+  platform::DrawImage(100, 100, titleImage, true);
+  platform::DrawImageRotated(kSinglePlayX, kButtonY, kButtonScale, 0.0, singlePlayImage, true);
+  if (MouseOnButton(kSinglePlayLeft))
+    platform::DrawImageRotated(kSinglePlayX, kButtonY, kButtonScale, 0.0, singlePlayHoverImage,
+                               true);
+  platform::DrawImageRotated(kControlsX, kButtonY, kButtonScale, 0.0, controlsButtonImage, true);
+  if (starting) {
+    // Left in effect on purpose: the next scenes draw under it until the
+    // controls explanation resets the mode.
+    platform::SetBlendMode(platform::kBlendAlpha, 255 - (fadeFrames * 255) / kFadeFrames);
+    platform::DrawImage(0, 0, fadeImage, true);
+  }
   cursorImages.DrawPointer();
+}
+
+// The title music plays on into the next scene; every picture goes, so that
+// returning to the title again and again does not pile them up.
+void S_Menu::Finalize() {
+  wave.Release();
+  for (platform::Handle* image : {&backgroundImage, &singlePlayImage, &singlePlayHoverImage,
+                                  &controlsButtonImage, &titleImage, &fadeImage}) {
+    platform::DeleteImage(*image);
+    *image = platform::kNoHandle;
+  }
+  cursorImages.Release();
 }

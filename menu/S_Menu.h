@@ -1,9 +1,11 @@
 #pragma once
 
+#include "menu/wave_effect.h"
 #include "scene/base_scene.h"
 #include "scene/cursor_images.h"
 
-// The title menu.
+// The title menu: the rippling sea, the logo, single play (which fades into
+// the character introduction) and the controls explanation.
 class S_Menu : public scene::BaseScene {
  public:
   explicit S_Menu(scene::ISceneChanger& changer) : BaseScene(changer) {}
@@ -13,6 +15,19 @@ class S_Menu : public scene::BaseScene {
   void Update() override;
   void Draw() override;
 
+  static constexpr int kFadeFrames = 100;
+  static constexpr int kWavePeriodMax = 640;
+
  private:
+  platform::Handle singlePlayImage = platform::kNoHandle;
+  platform::Handle singlePlayHoverImage = platform::kNoHandle;
+  platform::Handle controlsButtonImage = platform::kNoHandle;
+  platform::Handle titleImage = platform::kNoHandle;
+  platform::Handle fadeImage = platform::kNoHandle;
+  platform::Handle backgroundImage = platform::kNoHandle;
+  int fadeFrames = 0;
+  int waveFrames = 0;
+  bool starting = false;
+  WaveEffect wave;
   scene::CursorImages cursorImages;
 };

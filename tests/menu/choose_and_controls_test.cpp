@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "support/game_harness.h"
+
+using testing_support::DrawsOf;
+using testing_support::GameHarness;
+using testing_support::OpsNamed;
+
+namespace {
+
+const char* ProfileShown(const std::vector<platform::Record>& frame) {
+  static const char* const kProfiles[] = {"img/takoex.png", "img/clioneex.png", "img/wooperex.png",
+                                          "img/ikaex.png"};
+  for (const char* p : kProfiles)
+    if (!DrawsOf(frame, p).empty()) return p;
+  return "";
+}
+
+TEST(CharacterIntroduction, ClearsThePreviousChoiceOnEntry) {
+  GameHarness h(scene::Choose);
+  h.progress().chosenCharacter = 3;
+  h.Step();
+  EXPECT_EQ(h.progress().chosenCharacter, 0);
+}
+
+TEST(CharacterIntroduction, ProfileFollowsTheLastPortraitTouchedAndSwitchesAtTheSharedEdge) {
+  GameHarness h(scene::Choose);
+  EXPECT_STREQ(ProfileShown(h.Step()), "");  // nothing touched yet
+  struct Case {
+    int x, y;
+    const char* profile;
+  };
+  const Case cases[] = {{109, 300, ""},
+                        {110, 300, "img/takoex.png"},
+                        {237, 479, "img/takoex.png"},
+                        {238, 300, "img/clioneex.png"},
+                        {365, 300, "img/clioneex.png"},
+                        {366, 300, "img/wooperex.png"},
+                        {494, 288, "img/ikaex.png"},
+                        {300, 100, "img/ikaex.png"},  // left the portraits: kept
+                        {621, 300, "img/ikaex.png"},
+                        {200, 287, "img/ikaex.png"}};
+  for (const Case& c : cases) {
+    h.MoveMouse(c.x, c.y);
+    EXPECT_STREQ(ProfileShown(h.Step()), c.profile) << c.x << "," << c.y;
+  }
+}
+
+TEST(CharacterIntroduction, ClickOnAPortraitPicksItsCharacterAndOpensTheFirstStory) {
+  const std::pair<int, int> cases[] = {{120, 1}, {238, 2}, {400, 3}, {600, 4}};
+  for (const auto& [x, character] : cases) {
+    GameHarness h(scene::Choose);
+    h.Step();
+    auto frame = h.ClickAt(x, 400);
+    EXPECT_EQ(h.progress().chosenCharacter, character);
+    EXPECT_STRNE(ProfileShown(frame), "");  // the clicked portrait's profile shows at once
+    h.Step();
+    EXPECT_EQ(h.sceneId(), scene::Game1);
+  }
+}
+
+TEST(CharacterIntroduction, ClickOutsideThePortraitsDoesNothing) {
+  GameHarness h(scene::Choose);
+  h.Step();
+  h.ClickAt(300, 200);
+  h.Run(3);
+  EXPECT_EQ(h.sceneId(), scene::Choose);
+  EXPECT_EQ(h.progress().chosenCharacter, 0);
+}
+
+TEST(ControlsExplanation, MarkerBlinksOnA172FrameCycle) {
+  GameHarness h(scene::Game2);
+  std::vector<int> alpha;
+  for (int i = 0; i < 175; ++i) {
+    auto blends = OpsNamed(h.Step(), "SetBlendMode");
+    ASSERT_EQ(blends.size(), 2u);
+    alpha.push_back(static_cast<int>(blends[0].Int("param")));
+    EXPECT_EQ(blends[1].Int("mode"), platform::kBlendNone);
+  }
+  EXPECT_EQ(alpha[0], 3);
+  EXPECT_EQ(alpha[84], 255);
+  EXPECT_EQ(alpha[85], 255);
+  EXPECT_EQ(alpha[86], 252);
+  EXPECT_EQ(alpha[170], 0);
+  EXPECT_EQ(alpha[171], 0);
+  EXPECT_EQ(alpha[172], 3);  // the cycle starts again
+}
+
+TEST(ControlsExplanation, FirstClickStopsTheMusicAndReturnsToTheTitle) {
+  GameHarness h(scene::Game2);
+  auto first = h.Step();
+  EXPECT_EQ(OpsNamed(first, "PlaySoundFile")[0].Str("sound"), "music/setumei.wav");
+  EXPECT_EQ(DrawsOf(first, "img/setumei1.png").size(), 1u);
+  auto click = h.ClickAt(600, 20);  // anywhere counts
+  EXPECT_EQ(OpsNamed(click, "StopSoundFile").size(), 1u);
+  EXPECT_TRUE(DrawsOf(click, "img/setumei1.png").empty());  // no second page
+  EXPECT_EQ(DrawsOf(click, "img/back.png").size(), 1u);
+  auto title = h.Step();
+  EXPECT_EQ(h.sceneId(), scene::Menu);
+  EXPECT_EQ(OpsNamed(title, "PlaySoundFile")[0].Str("sound"), "music/mode.wav");
+}
+
+}  // namespace
