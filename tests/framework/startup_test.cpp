@@ -81,7 +81,14 @@ TEST(Startup, ClosingTheWindowEndsTheLoopBeforeAnySceneWorkAndExitsZero) {
   for (const auto& r : run.records)
     if (r.op == "DrawImage") lastDrawFrame = r.frame;
   EXPECT_EQ(lastDrawFrame, 2);
-  EXPECT_EQ(run.records.back().op, "PlatformEnd");
+  // After the platform has ended only the menu's destructor frees what it
+  // still holds; its Finalize is never called.
+  bool ended = false;
+  for (const auto& r : run.records) {
+    if (r.op == "PlatformEnd") ended = true;
+    else if (ended) EXPECT_EQ(r.op.rfind("Delete", 0), 0u) << r.op;
+  }
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace
