@@ -1,0 +1,124 @@
+// The replay tool's command-line contract, which other checks rely on.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::vector<std::string> lines;  // standard output
+  std::string errors;              // standard error
+};
+
+std::string Tool() {
+  const char* dir = std::getenv("SHIONAGI_GAME_DIR");
+  return std::string(dir ? dir : ".") + "/shionagi-replay";
+}
+
+Result Replay(const std::string& args, const std::string& script = "") {
+  const std::string scriptPath = ::testing::TempDir() + "replay_script.txt";
+  const std::string errPath = ::testing::TempDir() + "replay_err.txt";
+  std::ofstream(scriptPath) << script;
+  const std::string cmd =
+      Tool() + " " + args + (script.empty() ? "" : " --input " + scriptPath) + " 2>" + errPath;
+  Result r;
+  FILE* out = popen(cmd.c_str(), "r");
+  if (out == nullptr) return r;
+  std::string line;
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), buf.size(), out)) {
+    line += buf.data();
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      r.lines.push_back(line);
+      line.clear();
+    }
+  }
+  const int status = pclose(out);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::stringstream err;
+  err << std::ifstream(errPath).rdbuf();
+  r.errors = err.str();
+  return r;
+}
+
+TEST(ReplayTool, PrintsOneStateLinePerFrameAndStopsAfterTheFrameLimit) {
+  Result r = Replay("--frames 3");
+  EXPECT_EQ(r.exitCode, 0);
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0].rfind("{\"frame\":1,\"scene\":0,\"chosenCharacter\":0,\"score\":0,", 0), 0u)
+      << r.lines[0];
+  EXPECT_NE(r.lines[2].find("\"frame\":3,"), std::string::npos);
+}
+
+TEST(ReplayTool, CloseEndsTheRunBeforeThatFramesSceneWork) {
+  Result r = Replay("", "5 close\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.lines.size(), 4u);
+}
+
+TEST(ReplayTool, ScriptedClicksDriveTheScenes) {
+  // The controls button of the title, then any click back.
+  Result r = Replay("--frames 6", "2 move 480 360\n2 down L\n3 up L\n4 down L\n5 up L\n");
+  ASSERT_EQ(r.lines.size(), 6u);
+  EXPECT_NE(r.lines[1].find("\"scene\":0,"), std::string::npos);
+  EXPECT_NE(r.lines[2].find("\"scene\":6,"), std::string::npos);
+  EXPECT_NE(r.lines[4].find("\"scene\":0,"), std::string::npos);
+}
+
+TEST(ReplayTool, StartsInTheRequestedSceneWithTheGivenProgress) {
+  Result r = Replay("--scene 12 --character 3 --score 10000 --moves 5 --frames 1");
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(
+      r.lines[0].rfind(
+          "{\"frame\":1,\"scene\":12,\"chosenCharacter\":3,\"score\":10000,\"movesUsed\":5,", 0),
+      0u)
+      << r.lines[0];
+}
+
+TEST(ReplayTool, DrawTraceNamesFilesAndAllPutsTheStateLast) {
+  Result draws = Replay("--scene 1 --trace draws --frames 1", "1 move 7 9\n");
+  bool cursor = false;
+  for (const auto& l : draws.lines) {
+    EXPECT_NE(l.find("\"op\":"), std::string::npos) << l;
+    if (l.find("\"op\":\"DrawImage\",\"x\":7,\"y\":9,\"image\":\"img/cursor.png#0\"") !=
+        std::string::npos)
+      cursor = true;
+  }
+  EXPECT_TRUE(cursor);
+
+  Result all = Replay("--answer yes --trace all --frames 1");
+  ASSERT_FALSE(all.lines.empty());
+  EXPECT_NE(all.lines.back().find("\"scene\":0"), std::string::npos);
+  bool fullScreen = false;
+  for (const auto& l : all.lines)
+    if (l.find("\"op\":\"SetWindowed\",\"windowed\":0") != std::string::npos) fullScreen = true;
+  EXPECT_TRUE(fullScreen);
+}
+
+TEST(ReplayTool, RejectsMalformedScriptsAndOptionsWithExitCodeTwo) {
+  Result bad = Replay("--frames 5", "1 move 1 2\n\n2 hop\n");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.errors.find("line 3"), std::string::npos) << bad.errors;
+  EXPECT_TRUE(bad.lines.empty());
+
+  for (const char* args :
+       {"--frames x", "--answer maybe", "--trace everything", "--bogus 1", "--seed"})
+    EXPECT_EQ(Replay(args).exitCode, 2) << args;
+}
+
+TEST(ReplayTool, SameSeedSameRun) {
+  Result a = Replay("--scene 8 --character 1 --frames 2 --seed 7");
+  Result b = Replay("--scene 8 --character 1 --frames 2 --seed 7");
+  EXPECT_EQ(a.lines, b.lines);
+}
+
+}  // namespace
