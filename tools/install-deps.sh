@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libepoxy-dev libfontconfig-dev fonts-noto-cjk
   librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm sox
