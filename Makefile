@@ -1,5 +1,6 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build play test
+.PHONY: deps build build-asan play test test-asan monkey-long
+
 deps:
 	bash tools/install-deps.sh
 
@@ -7,8 +8,18 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+
 play: build
 	cd build/game && ./shionagi
 
+# The whole suite, then the unit, scene and play-through tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	ctest --preset default
+	$(MAKE) test-asan
+
+test-asan: build-asan
+	ctest --preset asan
