@@ -1,12 +1,11 @@
 #include "result/S_Result1.h"
 
-void S_Result1::Initialize() { cursorImages.Load(); }
+namespace {
+constexpr result::StageResult kStage{
+    .targetScore = 7000,
+    .nextWhenCleared = scene::Story2,
+    .extraLine = {.text = "次のステージへ進もう！", .size = 30, .x = 60, .y = 430},
+};
+}  // namespace
 
-void S_Result1::Finalize() {}
-
-void S_Result1::Update() {}
-
-void S_Result1::Draw() {
-  BaseScene::Draw();
-  cursorImages.DrawPointer();
-}
+S_Result1::S_Result1(scene::ISceneChanger& changer) : ResultScreen(changer, kStage) {}

@@ -1,12 +1,11 @@
 #include "result/S_Result2.h"
 
-void S_Result2::Initialize() { cursorImages.Load(); }
+namespace {
+constexpr result::StageResult kStage{
+    .targetScore = 10000,
+    .nextWhenCleared = scene::Story3,
+    .extraLine = {.text = "次のステージへ進もう！！", .size = 20, .x = 60, .y = 400},
+};
+}  // namespace
 
-void S_Result2::Finalize() {}
-
-void S_Result2::Update() {}
-
-void S_Result2::Draw() {
-  BaseScene::Draw();
-  cursorImages.DrawPointer();
-}
+S_Result2::S_Result2(scene::ISceneChanger& changer) : ResultScreen(changer, kStage) {}

@@ -1,18 +1,9 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "result/result_screen.h"
 
 // The result of the second battle.
-class S_Result2 : public scene::BaseScene {
+class S_Result2 : public result::ResultScreen {
  public:
-  explicit S_Result2(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Result2() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Result2(scene::ISceneChanger& changer);
 };

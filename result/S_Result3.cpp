@@ -1,12 +1,11 @@
 #include "result/S_Result3.h"
 
-void S_Result3::Initialize() { cursorImages.Load(); }
+namespace {
+constexpr result::StageResult kStage{
+    .targetScore = 10000,
+    .nextWhenCleared = scene::Story4,
+    .extraLine = {},
+};
+}  // namespace
 
-void S_Result3::Finalize() {}
-
-void S_Result3::Update() {}
-
-void S_Result3::Draw() {
-  BaseScene::Draw();
-  cursorImages.DrawPointer();
-}
+S_Result3::S_Result3(scene::ISceneChanger& changer) : ResultScreen(changer, kStage) {}

@@ -1,18 +1,9 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "result/result_screen.h"
 
-// The result of the third battle.
-class S_Result3 : public scene::BaseScene {
+// The result of the third battle; a cleared stage leads to the ending.
+class S_Result3 : public result::ResultScreen {
  public:
-  explicit S_Result3(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Result3() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Result3(scene::ISceneChanger& changer);
 };

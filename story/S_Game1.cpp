@@ -1,12 +1,3 @@
 #include "story/S_Game1.h"
 
-void S_Game1::Initialize() { cursorImages.Load(); }
-
-void S_Game1::Finalize() {}
-
-void S_Game1::Update() {}
-
-void S_Game1::Draw() {
-  BaseScene::Draw();
-  cursorImages.DrawPointer();
-}
+S_Game1::S_Game1(scene::ISceneChanger& changer) : StoryScene(changer, story::Game1Script()) {}

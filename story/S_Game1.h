@@ -1,18 +1,9 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "story/story_scene.h"
 
-// The first story scene, the prologue.
-class S_Game1 : public scene::BaseScene {
+// The prologue: the heat, the strange sea and the first fight.
+class S_Game1 : public story::StoryScene {
  public:
-  explicit S_Game1(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Game1() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Game1(scene::ISceneChanger& changer);
 };

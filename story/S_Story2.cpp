@@ -1,12 +1,3 @@
 #include "story/S_Story2.h"
 
-void S_Story2::Initialize() { cursorImages.Load(); }
-
-void S_Story2::Finalize() {}
-
-void S_Story2::Update() {}
-
-void S_Story2::Draw() {
-  BaseScene::Draw();
-  cursorImages.DrawPointer();
-}
+S_Story2::S_Story2(scene::ISceneChanger& changer) : StoryScene(changer, story::Story2Script()) {}

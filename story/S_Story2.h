@@ -1,18 +1,9 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "story/story_scene.h"
 
-// The second story scene.
-class S_Story2 : public scene::BaseScene {
+// After the first battle: the beaten one remembers nothing, and the trouble spreads.
+class S_Story2 : public story::StoryScene {
  public:
-  explicit S_Story2(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Story2() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Story2(scene::ISceneChanger& changer);
 };

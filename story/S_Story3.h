@@ -1,18 +1,9 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "story/story_scene.h"
 
-// The third story scene.
-class S_Story3 : public scene::BaseScene {
+// After the second battle: the Human shows itself. The only scene that animates.
+class S_Story3 : public story::StoryScene {
  public:
-  explicit S_Story3(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Story3() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Story3(scene::ISceneChanger& changer);
 };

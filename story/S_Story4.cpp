@@ -1,12 +1,3 @@
 #include "story/S_Story4.h"
 
-void S_Story4::Initialize() { cursorImages.Load(); }
-
-void S_Story4::Finalize() {}
-
-void S_Story4::Update() {}
-
-void S_Story4::Draw() {
-  BaseScene::Draw();
-  cursorImages.DrawPointer();
-}
+S_Story4::S_Story4(scene::ISceneChanger& changer) : StoryScene(changer, story::Story4Script()) {}

@@ -1,18 +1,9 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "story/story_scene.h"
 
-// The last story scene, the ending.
-class S_Story4 : public scene::BaseScene {
+// The ending, after the third battle.
+class S_Story4 : public story::StoryScene {
  public:
-  explicit S_Story4(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Story4() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Story4(scene::ISceneChanger& changer);
 };

@@ -1,0 +1,49 @@
+// The screen after a battle: score, bonus for the moves not made, total, and
+// whether the stage was cleared; a click leads on to the next story scene, or
+// back to the title when the stage was lost. One design for the three stages.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "scene/base_scene.h"
+#include "scene/cursor_images.h"
+#include "scene/scene_id.h"
+
+namespace result {
+
+// A line shown under "STAGE CLEAR!" on some stages.
+struct ExtraLine {
+  const char* text = nullptr;  // none when null
+  int size = 0;
+  int x = 0, y = 0;
+};
+
+struct StageResult {
+  int targetScore = 0;
+  scene::SceneId nextWhenCleared = scene::Menu;
+  ExtraLine extraLine;
+};
+
+// 5000 points for each of the 8 allowed moves not made.
+int MoveBonus(int movesUsed);
+
+class ResultScreen : public scene::BaseScene {
+ public:
+  ResultScreen(scene::ISceneChanger& changer, const StageResult& stage);
+
+  void Initialize() override;
+  void Finalize() override;
+  void Update() override;
+  void Draw() override;
+  void AppendStateJson(std::string& out) const override;
+
+ private:
+  StageResult stage;
+  platform::Handle resultImage = platform::kNoHandle;
+  platform::Handle resultBackImage = platform::kNoHandle;
+  scene::CursorImages cursorImages;
+  bool cleared = false;
+};
+
+}  // namespace result

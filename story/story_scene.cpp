@@ -1,0 +1,144 @@
+#include "story/story_scene.h"
+
+#include <algorithm>
+
+#include "game/game_progress.h"
+#include "input/input_state.h"
+
+namespace story {
+
+namespace {
+
+// The flight's counter stops here: the squid's left edge is then at 642 and
+// the octopus's at 782, both past the right edge of the screen, so holding
+// the counter changes nothing visible and it can never overflow.
+constexpr int kFlightHold = 213;
+
+// A character value that names no route (none chosen yet) plays this: no
+// pictures, no rows, and the first click leaves.
+const Route kNoRoute{};
+
+platform::Handle& PictureSlot(std::array<platform::Handle, kPicCount>& pictures, Pic pic) {
+  return pictures[static_cast<std::size_t>(pic)];
+}
+
+}  // namespace
+
+int AdvanceCounter(const Counter& counter, int value) {
+  switch (counter.form) {
+    case Counter::Form::Keep: return value;
+    case Counter::Form::CappedSlide: return std::min(value + 1, counter.cap);
+    case Counter::Form::Reset: return 0;
+    case Counter::Form::Flight: return value >= kFlightHold ? value : value + 1;
+  }
+  return value;
+}
+
+Point ItemPosition(const Item& item, int before, int after) {
+  switch (item.motion) {
+    case Motion::None: break;
+    case Motion::HumanSlidesIn: return {704 - after, item.y};
+    case Motion::OctopusCharges: return {520 - 3 * after, item.y};
+    case Motion::SquidFlies: return {3 * before + 3, item.y};
+    case Motion::OctopusKnockedOff: return {after < 74 ? 220 : 4 * after - 70, item.y};
+    case Motion::HumanDescends: return {item.x, after - 104};
+  }
+  return {item.x, item.y};
+}
+
+StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneScript)
+    : BaseScene(changer), script(&sceneScript) {}
+
+void StoryScene::Initialize() {
+  const int character = game::Progress().chosenCharacter;
+  route = (character >= game::Octopus && character <= game::Squid)
+              ? &script->routes[static_cast<std::size_t>(character - 1)]
+              : &kNoRoute;
+
+  auto create = [](const FontStyle& f) {
+    return platform::CreateFont(f.face, f.size, f.thickness, f.type);
+  };
+  textFont = create(kTextFontStyle);
+  bigFont = create(kBigFontStyle);
+  backgroundImage = platform::LoadImage("img/background_game.png");
+  windowImage = platform::LoadImage("img/window.png");
+  step = 0;
+
+  auto load = [this](Pic pic) { PictureSlot(pictures, pic) = platform::LoadImage(PicPath(pic)); };
+  for (Pic pic : {Pic::oct1, Pic::clione3, Pic::wooper1, Pic::ika2}) load(pic);
+  if (script->humanPortrait) load(Pic::human);
+  for (Pic pic : script->sharedVariants) load(pic);
+  for (Pic pic : {Pic::ikari, Pic::sweat, Pic::shock}) load(pic);
+  for (Pic pic : route->variants) load(pic);
+
+  platform::StopSoundFile();
+  platform::PlaySoundFile("music/setumei.wav", platform::kPlayLoop);
+  frameCounter = 0;
+  cursorImages.Load();
+}
+
+// Scenes come and go many times in a long session; what this one loaded is
+// given back rather than left to pile up until shut-down.
+void StoryScene::Finalize() {
+  platform::DeleteFont(textFont);
+  platform::DeleteFont(bigFont);
+  textFont = bigFont = platform::kNoHandle;
+  for (platform::Handle* h : {&backgroundImage, &windowImage}) {
+    platform::DeleteImage(*h);
+    *h = platform::kNoHandle;
+  }
+  for (platform::Handle& h : pictures) {
+    if (h != platform::kNoHandle) platform::DeleteImage(h);
+    h = platform::kNoHandle;
+  }
+  cursorImages.Release();
+}
+
+void StoryScene::Update() {
+  if (!input::MouseLeftPressed()) return;
+  ++step;
+  // A route without steps has an endStep of 0 and leaves on its first click.
+  if (step >= route->endStep()) {
+    platform::StopSoundFile();
+    sceneChanger->ChangeScene(script->next);
+  }
+}
+
+void StoryScene::Draw() {
+  BaseScene::Draw();
+  platform::DrawImage(0, 0, backgroundImage, true);
+  platform::DrawImage(0, 300, windowImage, true);
+  if (step >= 0 && static_cast<std::size_t>(step) < route->steps.size()) {
+    const Step& current = route->steps[static_cast<std::size_t>(step)];
+    const int before = frameCounter;
+    frameCounter = AdvanceCounter(current.counter, frameCounter);
+    for (const Item& item : current.items) DrawItem(item, before, frameCounter);
+  }
+  cursorImages.DrawPointer();
+}
+
+void StoryScene::DrawItem(const Item& item, int counterBefore, int counterAfter) const {
+  const Point at = ItemPosition(item, counterBefore, counterAfter);
+  switch (item.kind) {
+    case Item::Kind::Image:
+      platform::DrawImage(at.x, at.y, pictures[static_cast<std::size_t>(item.pic)], true);
+      break;
+    case Item::Kind::Rotated:
+      platform::DrawImageRotated(at.x, at.y, item.scale, item.angle,
+                                 pictures[static_cast<std::size_t>(item.pic)], true, false);
+      break;
+    case Item::Kind::Text:
+      platform::DrawText(at.x, at.y, item.text,
+                         platform::MakeColor(item.color.r, item.color.g, item.color.b),
+                         item.font == FontKind::Big ? bigFont : textFont);
+      break;
+  }
+}
+
+void StoryScene::AppendStateJson(std::string& out) const {
+  out += ",\"step\":" + std::to_string(step) +
+         ",\"endStep\":" + std::to_string(route ? route->endStep() : 0) +
+         ",\"frameCounter\":" + std::to_string(frameCounter);
+}
+
+}  // namespace story

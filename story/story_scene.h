@@ -1,0 +1,49 @@
+// The dialogue engine behind the four story scenes: background, text window,
+// the current step's pictures and rows, one step per click, and the next
+// scene after the last step. Each scene class passes its own screenplay.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+#include "scene/base_scene.h"
+#include "scene/cursor_images.h"
+#include "story/story_script.h"
+
+namespace story {
+
+class StoryScene : public scene::BaseScene {
+ public:
+  StoryScene(scene::ISceneChanger& changer, const SceneScript& script);
+
+  void Initialize() override;
+  void Finalize() override;
+  void Update() override;
+  void Draw() override;
+  void AppendStateJson(std::string& out) const override;
+
+ private:
+  void DrawItem(const Item& item, int counterBefore, int counterAfter) const;
+
+  const SceneScript* script;
+  const Route* route = nullptr;  // the chosen character's script
+  std::array<platform::Handle, kPicCount> pictures{};
+  platform::Handle backgroundImage = platform::kNoHandle;
+  platform::Handle windowImage = platform::kNoHandle;
+  int frameCounter = 0;  // drives the moving pictures of animated steps
+  int step = 0;          // clicks taken so far: the step on screen
+  platform::Handle textFont = platform::kNoHandle;
+  platform::Handle bigFont = platform::kNoHandle;
+  scene::CursorImages cursorImages;
+};
+
+// The frame counter after one drawn frame of a step.
+int AdvanceCounter(const Counter& counter, int value);
+// Where an item stands in a frame whose counter went from `before` to `after`.
+struct Point {
+  int x = 0, y = 0;
+};
+Point ItemPosition(const Item& item, int before, int after);
+
+}  // namespace story
