@@ -1,18 +1,10 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "battle/battle_scene.h"
 
-// The first battle.
-class S_Action1 : public scene::BaseScene {
+// The first battle: four orb kinds, target 7000.
+class S_Action1 : public battle::BattleScene {
  public:
-  explicit S_Action1(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Action1() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Action1(scene::ISceneChanger& changer)
+      : BattleScene(changer, battle::RulesForStage(1)) {}
 };

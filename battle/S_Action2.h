@@ -1,18 +1,10 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "battle/battle_scene.h"
 
-// The second battle.
-class S_Action2 : public scene::BaseScene {
+// The second battle: human orbs join in, target 10000.
+class S_Action2 : public battle::BattleScene {
  public:
-  explicit S_Action2(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Action2() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Action2(scene::ISceneChanger& changer)
+      : BattleScene(changer, battle::RulesForStage(2)) {}
 };

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "scene/base_scene.h"
-#include "scene/cursor_images.h"
+#include "battle/battle_scene.h"
 
-// The third battle.
-class S_Action3 : public scene::BaseScene {
+// The third battle, against the human on most routes: target 10000.
+class S_Action3 : public battle::BattleScene {
  public:
-  explicit S_Action3(scene::ISceneChanger& changer) : BaseScene(changer) {}
-  ~S_Action3() override = default;
-  void Initialize() override;
-  void Finalize() override;
-  void Update() override;
-  void Draw() override;
-
- private:
-  scene::CursorImages cursorImages;
+  explicit S_Action3(scene::ISceneChanger& changer)
+      : BattleScene(changer, battle::RulesForStage(3)) {}
 };

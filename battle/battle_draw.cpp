@@ -1,0 +1,177 @@
+// The battle's picture of one frame. Draw also advances the two animations
+// that Update relies on: the drop that ends the falling phase and the
+// opponent's hit blink.
+#include <algorithm>
+
+#include "battle/battle_scene.h"
+#include "game/game_progress.h"
+#include "input/input_state.h"
+
+namespace battle {
+
+namespace {
+
+constexpr int kBlinkFrames = 60;
+constexpr int kBlinkEvery = 5;
+constexpr int kDropStep = 10;
+
+int CellX(const Board& b, int col) { return kBoardLeft + col * b.cellWidth; }
+int CellY(const Board& b, int row) { return kBoardTop + row * b.cellHeight; }
+
+}  // namespace
+
+void BattleScene::Draw() {
+  const BattleState& s = state_;
+  const BattleImages& im = images_;
+
+  BaseScene::Draw();
+  platform::DrawImage(0, 0, im.backgroundImage, true);
+  platform::DrawImage(14, 134, im.boardImage, true);
+
+  DrawPlayer();
+  DrawOpponent();
+
+  const std::int32_t movesUsed = game::Progress().movesUsed;
+  if (movesUsed >= 0 && movesUsed <= 8)
+    platform::DrawImage(540, 380, im.movesLeftImages[8 - movesUsed], true);
+
+  DrawHpBar();
+
+  if (s.falling != 0) {
+    DrawFallingOrbs();
+  } else if (s.bursting != 0) {
+    const int c = CharacterIndex();
+    if (c >= 0) {
+      const int kind = c + 1 + rules_.attackOrbOffset;
+      platform::DrawImage(420 + s.burstTimer, 360 - 6 * s.burstTimer, im.orbImages[kind], true);
+    }
+  }
+  // Tested again: the drop may have ended just now.
+  if (s.falling == 0) DrawBoardAtRest();
+
+  DrawDraggedOrb();
+  DrawDragTimerBar();
+
+  platform::DrawImage(150, 20, im.bannerImage, true);
+  if (s.goShown == 1 && s.playStarted == 0) platform::DrawImage(30, 200, im.goImage, true);
+  if (s.battleOver == 1 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0)
+    platform::DrawImageRotated(320, 240, 1.0, 0.0, im.endImage, true);
+
+  const platform::Handle cursor = im.cursorImages.cells[input::MouseLeftHeld() ? 2 : 1];
+  platform::DrawImage(input::MouseX() - 16, input::MouseY() - 16, cursor, true);
+}
+
+void BattleScene::DrawPlayer() const {
+  const BattleImages& im = images_;
+  if (const int c = CharacterIndex(); c >= 0) {
+    platform::DrawImageRotated(400, 408, 1.5, 0.0, im.playerPortraits[c], true);
+    if (const int cell = rules_.hpFrameCell[c]; cell >= 0)
+      platform::DrawImage(390, 224, im.hpFrames[cell], true);
+  }
+  if (rules_.drawHpCell2Again) platform::DrawImage(390, 224, im.hpFrames[2], true);
+}
+
+void BattleScene::DrawOpponent() {
+  BattleState& s = state_;
+  const BattleImages& im = images_;
+  platform::Handle picture = im.enemyImage;
+  if (game::Progress().score >= rules_.targetScore) {
+    picture = im.enemyBeatenImage;
+  } else if (s.enemyHitBlink != 0) {
+    ++s.enemyHitTimer;
+    picture = s.enemyHitTimer % kBlinkEvery == 0 ? im.enemyHitImage : platform::kNoHandle;
+    if (s.enemyHitTimer >= kBlinkFrames) {
+      s.enemyHitTimer = 0;
+      s.enemyHitBlink = 0;
+    }
+  }
+  // Nothing at all between the blink frames; nothing either without a chosen
+  // character, whose opponent was never loaded.
+  if (picture == platform::kNoHandle) return;
+
+  if (rules_.opponentPlacement == OpponentPlacement::TopLeftAt400x50) {
+    platform::DrawImage(400, 50, picture, true);
+  } else {
+    const int c = CharacterIndex();
+    const double scale = c >= 0 ? rules_.opponentScale[c] : 1.0;
+    platform::DrawImageRotated(514, 146, scale, 0.0, picture, true);
+  }
+}
+
+void BattleScene::DrawHpBar() const {
+  const std::int32_t score = game::Progress().score;
+  platform::DrawBox(440, 240, 540, 260, platform::MakeColor(255, 0, 0), true);
+  if (score > rules_.targetScore) {
+    platform::DrawText(440, 240, "しょうり！", platform::MakeColor(255, 255, 255), fontSmall);
+  } else {
+    platform::DrawBox(440, 240, 540 - score / rules_.hpBarDivisor, 260,
+                      platform::MakeColor(0, 255, 0), true);
+  }
+}
+
+void BattleScene::DrawFallingOrbs() {
+  BattleState& s = state_;
+  Board& b = s.board;
+  s.fallingCells = 0;
+  platform::PlaySound(sounds_.burstSound, platform::kPlayBackground, true);
+  for (int col = 0; col < kColumns; ++col) {
+    for (int row = 0; row < kRows; ++row) {
+      std::int32_t& drop = b.dropPixels[col][row];
+      platform::DrawImage(CellX(b, col), CellY(b, row) - drop, images_.orbImages[b.board[col][row]],
+                          true);
+      if (drop != 0) {
+        ++s.fallingCells;
+        drop = std::max(0, drop - kDropStep);
+      }
+    }
+  }
+  if (s.fallingCells == 0) s.falling = 0;
+}
+
+void BattleScene::DrawBoardAtRest() const {
+  const BattleState& s = state_;
+  const Board& b = s.board;
+  const BattleImages& im = images_;
+  const int hoverCol = b.ColumnAt(s.cursorX);
+  const int hoverRow = b.RowAt(s.cursorY);
+  for (int col = 0; col < kColumns; ++col) {
+    for (int row = 0; row < kRows; ++row) {
+      const bool hovered = col == hoverCol && row == hoverRow;
+      const OrbKind kind = b.board[col][row];
+      const int x = CellX(b, col);
+      const int y = CellY(b, row);
+      // The dragged orb follows the cursor instead of sitting in its cell.
+      if (!(hovered && s.dragging == 1)) {
+        // The human orb has no mouse-over picture and keeps its plain one.
+        const bool showHover =
+            hovered && s.boardSettled != 0 && s.playStarted == 1 && kind < kScoringKinds;
+        platform::DrawImage(x, y, showHover ? im.orbHoverImages[kind] : im.orbImages[kind], true);
+      }
+      if (s.bursting != 0 && b.clearMarks[col][row] != 0)
+        platform::DrawImage(x, y, im.orbBurstFrames[kind][(s.burstTimer / 10) % 3], true);
+    }
+  }
+}
+
+void BattleScene::DrawDraggedOrb() const {
+  const BattleState& s = state_;
+  if (s.dragging != 1) return;
+  const Board& b = s.board;
+  const OrbKind kind = b.board[b.ColumnAt(s.cursorX)][b.RowAt(s.cursorY)];
+  platform::DrawImage(s.cursorX - b.cellWidth / 2, s.cursorY - b.cellHeight / 2,
+                      images_.orbImages[kind], true);
+}
+
+// Green through yellow to red as the 300 frames of a move run out.
+void BattleScene::DrawDragTimerBar() const {
+  const BattleState& s = state_;
+  if (s.dragging != 1 || s.swappedThisDrag == 0) return;
+  const int t = s.dragTimer;
+  const int half = kDragFrames / 2;
+  const int red = t < half ? t * 255 / half : 255;
+  const int green = t < half ? 255 : 255 - (t - half) * 255 / half;
+  platform::DrawBox(s.cursorX - 25, s.cursorY + 28, s.cursorX - 25 + (kDragFrames - t) / 5,
+                    s.cursorY + 20, platform::MakeColor(red, green, 0), true);
+}
+
+}  // namespace battle

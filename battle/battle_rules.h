@@ -1,0 +1,58 @@
+// What sets the three battles apart: constants and pictures only. The flow
+// and the board logic are the same for every stage.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "scene/scene_id.h"
+
+namespace battle {
+
+// The value of a board cell. Not the numbering of game::PlayerCharacter.
+enum OrbKind : std::int32_t { Octopus = 0, Squid = 1, Wooper = 2, Clione = 3, Human = 4 };
+// An empty cell: the border of the padded work copy and the holes of a refill.
+constexpr std::int32_t kNoOrb = -1;
+constexpr int kMaxKinds = 5;
+// Only these kinds add to the score; Human orbs are counted but worth nothing.
+constexpr int kScoringKinds = 4;
+
+struct OpponentPictures {
+  const char* normal;
+  const char* hit;
+  const char* beaten;
+};
+
+enum class OpponentPlacement {
+  TopLeftAt400x50,   // drawn with its corner at (400, 50)
+  CentredAt514x146,  // drawn centred at (514, 146), scaled
+};
+
+struct BattleRules {
+  int stage;
+  int kinds;                 // K: orb kinds in play, 4 or 5
+  int newOrbRandomArgument;  // Random(n) gives 0..n; K - 1
+  double scoreMultiplier;
+  std::int32_t targetScore;
+  std::int32_t moveLimit;
+  scene::SceneId resultScene;
+  const char* bannerImage;
+  const char* musicFile;
+  int musicLoopPointMs;  // 0 loops the whole file
+  bool stopFileSoundOnStart;
+  bool resetScoreBase;
+  // The HP frame cell per chosen character (index character - 1); -1 none.
+  std::array<int, 4> hpFrameCell;
+  bool drawHpCell2Again;
+  int hpBarDivisor;  // score / divisor pixels of the 100-pixel bar are gone
+  // The attack orb thrown is kind chosenCharacter + this.
+  int attackOrbOffset;
+  OpponentPlacement opponentPlacement;
+  std::array<double, 4> opponentScale;  // per chosen character
+  std::array<OpponentPictures, 4> opponents;
+};
+
+// Stage 1 to 3; anything else gives stage 1.
+const BattleRules& RulesForStage(int stage);
+
+}  // namespace battle

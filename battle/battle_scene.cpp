@@ -1,0 +1,282 @@
+#include "battle/battle_scene.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "game/game_progress.h"
+#include "input/input_state.h"
+
+namespace battle {
+
+namespace {
+
+constexpr const char* kOrbPictures[kMaxKinds] = {"img/orb_tako.png", "img/orb_ika.png",
+                                                 "img/orb_wooper.png", "img/orb_clione.png",
+                                                 "img/orb_human.png"};
+constexpr const char* kOrbHoverPictures[kScoringKinds] = {
+    "img/orb_tako_mouseover.png", "img/orb_ika_mouseover.png", "img/orb_wooper_mouseover.png",
+    "img/orb_clione_mouseover.png"};
+constexpr const char* kOrbBurstStrips[kMaxKinds] = {"img/orb_tako2.png", "img/orb_ika2.png",
+                                                    "img/orb_wooper2.png", "img/orb_clione2.png",
+                                                    "img/orb_human2.png"};
+constexpr const char* kPlayerPortraits[4] = {"img/oct4.png", "img/clione4.png", "img/wooper4.png",
+                                             "img/ika3.png"};
+constexpr int kSoundBuffers = 3;
+
+void DeleteImages(platform::Handle* first, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    platform::DeleteImage(first[i]);
+    first[i] = platform::kNoHandle;
+  }
+}
+
+template <std::size_t N>
+void DeleteImages(std::array<platform::Handle, N>& handles) {
+  DeleteImages(handles.data(), N);
+}
+
+void DeleteImage(platform::Handle& handle) { DeleteImages(&handle, 1); }
+
+}  // namespace
+
+void BattleScene::LoadImages() {
+  BattleImages& im = images_;
+  im.backgroundImage = platform::LoadImage("img/background_game.png");
+  for (int kind = 0; kind < rules_.kinds; ++kind)
+    im.orbImages[kind] = platform::LoadImage(kOrbPictures[kind]);
+  for (int kind = 0; kind < kScoringKinds; ++kind)
+    im.orbHoverImages[kind] = platform::LoadImage(kOrbHoverPictures[kind]);
+  for (int kind = 0; kind < rules_.kinds; ++kind)
+    platform::LoadImageStrip(kOrbBurstStrips[kind], 3, 3, 1, 50, 50,
+                             im.orbBurstFrames[kind].data());
+  im.endImage = platform::LoadImage("img/end.png");
+  im.bannerImage = platform::LoadImage(rules_.bannerImage);
+  im.goImage = platform::LoadImage("img/go.png");
+  im.boardImage = platform::LoadImage("img/board.png");
+  for (int i = 0; i < 4; ++i) im.playerPortraits[i] = platform::LoadImage(kPlayerPortraits[i]);
+  platform::LoadImageStrip("img/hp.png", 5, 1, 5, 160, 50, im.hpFrames.data());
+  if (const int c = CharacterIndex(); c >= 0) {
+    const OpponentPictures& opponent = rules_.opponents[c];
+    im.enemyImage = platform::LoadImage(opponent.normal);
+    im.enemyHitImage = platform::LoadImage(opponent.hit);
+    im.enemyBeatenImage = platform::LoadImage(opponent.beaten);
+  }
+  char path[32];
+  for (int left = 0; left <= 8; ++left) {
+    std::snprintf(path, sizeof path, "img/nokori%d.png", left);
+    im.movesLeftImages[left] = platform::LoadImage(path);
+  }
+  im.cursorImages.Load();
+}
+
+void BattleScene::LoadSounds() {
+  sounds_.musicSound = platform::LoadSound(rules_.musicFile, kSoundBuffers);
+  sounds_.holdSound = platform::LoadSound("music/hold.wav", kSoundBuffers);
+  sounds_.changeSound = platform::LoadSound("music/change.wav", kSoundBuffers);
+  sounds_.burstSound = platform::LoadSound("music/burst.wav", kSoundBuffers);
+  sounds_.clearSound = platform::LoadSound("music/clear.wav", kSoundBuffers);
+  sounds_.damageSound = platform::LoadSound("music/damage.wav", kSoundBuffers);
+}
+
+void BattleScene::Initialize() {
+  LoadImages();
+  fontSmall = platform::CreateFont("メイリオ", 15, 3, platform::kFontTypeDefault);
+
+  game::GameProgress& progress = game::Progress();
+  progress.score = 0;
+  progress.movesUsed = 0;
+  if (rules_.resetScoreBase) progress.scoreBase = 0.0;
+
+  // A fresh state: every timer and flag clear, no marks, the board at rest
+  // whatever its first fill holds.
+  state_ = BattleState{};
+  state_.boardSettled = 1;
+  state_.moveLimit = rules_.moveLimit;
+  state_.board.Fill(rules_.newOrbRandomArgument);
+
+  if (rules_.stopFileSoundOnStart) platform::StopSoundFile();
+  LoadSounds();
+  if (rules_.musicLoopPointMs != 0)
+    platform::SetSoundLoopPoint(sounds_.musicSound, rules_.musicLoopPointMs);
+  platform::PlaySound(sounds_.musicSound, platform::kPlayLoop, true);
+}
+
+// The jingle started at the end of the battle plays on into the result
+// screen, so clearSound stays loaded; the result screen's exit or the chord's
+// DeleteAllSounds frees it later.
+void BattleScene::Finalize() {
+  BaseScene::Finalize();
+  BattleImages& im = images_;
+  DeleteImage(im.backgroundImage);
+  DeleteImage(im.boardImage);
+  DeleteImages(im.orbImages);
+  DeleteImages(im.orbHoverImages);
+  for (auto& frames : im.orbBurstFrames) DeleteImages(frames);
+  DeleteImage(im.endImage);
+  DeleteImage(im.bannerImage);
+  DeleteImage(im.goImage);
+  DeleteImages(im.playerPortraits);
+  DeleteImages(im.hpFrames);
+  DeleteImage(im.enemyImage);
+  DeleteImage(im.enemyHitImage);
+  DeleteImage(im.enemyBeatenImage);
+  DeleteImages(im.movesLeftImages);
+  im.cursorImages.Release();
+
+  platform::DeleteFont(std::exchange(fontSmall, platform::kNoHandle));
+
+  for (platform::Handle* sound : {&sounds_.musicSound, &sounds_.holdSound, &sounds_.changeSound,
+                                  &sounds_.burstSound, &sounds_.damageSound})
+    platform::DeleteSound(std::exchange(*sound, platform::kNoHandle));
+}
+
+bool BattleScene::ExitChordHeld() const {
+  return platform::IsKeyDown(platform::key::kE) != 0 &&
+         platform::IsKeyDown(platform::key::kS) != 0 && platform::IsKeyDown(platform::key::kC) != 0;
+}
+
+void BattleScene::Update() {
+  BattleState& s = state_;
+  const game::GameProgress& progress = game::Progress();
+
+  if (ExitChordHeld()) {
+    platform::StopSound(sounds_.musicSound);
+    platform::DeleteAllSounds();
+    sceneChanger->ChangeScene(scene::Menu);
+    return;
+  }
+
+  if (s.battleOver != 0 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0) {
+    if (s.endSoundPlayed == 0) {
+      s.endSoundPlayed = 1;
+      platform::StopSound(sounds_.musicSound);
+      if (progress.score >= rules_.targetScore)
+        platform::PlaySound(sounds_.clearSound, platform::kPlayBackground, true);
+      else
+        platform::PlaySoundFile("music/gameover.wav", platform::kPlayBackground);
+    }
+    if (input::MouseLeftPressed()) {
+      sceneChanger->ChangeScene(rules_.resultScene);
+      return;
+    }
+    BurstClockAndScore();
+    return;
+  }
+
+  if (s.readyTimer < kReadyFrames) {
+    ++s.readyTimer;
+    BurstClockAndScore();
+    return;
+  }
+  if (s.goTimer < kGoFrames) {
+    ++s.goTimer;
+    s.goShown = 1;
+    BurstClockAndScore();
+    return;
+  }
+
+  if (s.bursting == 0 && s.falling == 0) PlayStep();
+  if (s.refillPending != 0) RefillStep();
+  // The score compared here is the one of the previous frame.
+  if (progress.movesUsed == s.moveLimit || progress.score >= rules_.targetScore) s.battleOver = 1;
+  BurstClockAndScore();
+}
+
+void BattleScene::PlayStep() {
+  BattleState& s = state_;
+  Board& b = s.board;
+  s.playStarted = 1;
+  platform::GetMousePosition(&s.cursorX, &s.cursorY);
+
+  // Held is enough: a press that began off the board grabs on entering it.
+  if (input::MouseLeftHeld() && s.dragging == 0 && IsOnBoard(s.cursorX, s.cursorY) &&
+      s.boardSettled != 0) {
+    s.dragging = 1;
+    s.swappedThisDrag = 0;
+    platform::PlaySound(sounds_.holdSound, platform::kPlayBackground, true);
+    s.heldColumn = b.ColumnAt(s.cursorX);
+    s.heldRow = b.RowAt(s.cursorY);
+  }
+
+  s.hoverColumn = b.ColumnAt(s.cursorX);
+  s.hoverRow = b.RowAt(s.cursorY);
+
+  // The held orb trades places with whatever lies under the pointer now, even
+  // cells away; the cells it jumped over keep their orbs.
+  if (s.dragging != 0 && (s.hoverColumn != s.heldColumn || s.hoverRow != s.heldRow)) {
+    std::swap(b.board[s.hoverColumn][s.hoverRow], b.board[s.heldColumn][s.heldRow]);
+    platform::PlaySound(sounds_.changeSound, platform::kPlayBackground, true);
+    s.swappedThisDrag = 1;
+    s.heldColumn = s.hoverColumn;
+    s.heldRow = s.hoverRow;
+  }
+
+  if (s.dragging != 0 && s.swappedThisDrag != 0) ++s.dragTimer;
+
+  if (s.dragTimer == kDragFrames || (s.dragging != 0 && !input::MouseLeftHeld())) {
+    s.dragging = 0;
+    s.dragTimer = 0;
+    if (s.swappedThisDrag != 0) ++game::Progress().movesUsed;
+  }
+
+  // The starting board is left alone until the first move.
+  if (s.dragging == 0 && game::Progress().movesUsed != 0) {
+    if (b.MarkIsolatedOrbs(sounds_.damageSound) > 0) s.bursting = 1;
+  }
+}
+
+void BattleScene::RefillStep() {
+  BattleState& s = state_;
+  s.boardSettled = s.board.CollapseAndRefill(rules_.newOrbRandomArgument, rules_.kinds) ? 1 : 0;
+  s.refillPending = 0;
+  s.bursting = 0;
+  s.falling = 1;
+}
+
+void BattleScene::BurstClockAndScore() {
+  BattleState& s = state_;
+  if (s.bursting != 0) ++s.burstTimer;
+  if (s.burstTimer >= kBurstFrames) {
+    s.refillPending = 1;
+    s.enemyHitBlink = 1;
+    s.burstTimer = 0;
+  }
+  UpdateScore(s.board, rules_.scoreMultiplier, game::Progress());
+}
+
+int BattleScene::CharacterIndex() const {
+  const int c = game::Progress().chosenCharacter;
+  return c >= 1 && c <= 4 ? c - 1 : -1;
+}
+
+void BattleScene::AppendStateJson(std::string& out) const {
+  const BattleState& s = state_;
+  out += ",\"board\":[";
+  for (int col = 0; col < kColumns; ++col) {
+    out += col == 0 ? "[" : ",[";
+    for (int row = 0; row < kRows; ++row) {
+      if (row != 0) out += ',';
+      out += std::to_string(static_cast<int>(s.board.board[col][row]));
+    }
+    out += ']';
+  }
+  out += "],\"scoredCount\":[";
+  for (int kind = 0; kind < rules_.kinds; ++kind) {
+    if (kind != 0) out += ',';
+    out += std::to_string(s.board.scoredCount[kind]);
+  }
+  out += ']';
+  const std::pair<const char*, int> flags[] = {{"bursting", s.bursting},
+                                               {"falling", s.falling},
+                                               {"boardSettled", s.boardSettled},
+                                               {"battleOver", s.battleOver},
+                                               {"dragging", s.dragging}};
+  for (const auto& [name, value] : flags) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    out += value != 0 ? '1' : '0';
+  }
+}
+
+}  // namespace battle

@@ -1,0 +1,126 @@
+// One puzzle battle: the countdown, the drag, the bursts and refills, the
+// score and the end screen. The three stages are this scene with their own
+// BattleRules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "battle/battle_rules.h"
+#include "battle/board.h"
+#include "platform/platform.h"
+#include "scene/base_scene.h"
+#include "scene/cursor_images.h"
+
+namespace battle {
+
+constexpr std::int32_t kCellPixels = 50;
+constexpr int kReadyFrames = 120;
+constexpr int kGoFrames = 60;
+constexpr int kDragFrames = 300;
+constexpr int kBurstFrames = 30;
+
+// Everything Update and Draw change, readable by tests and tools.
+struct BattleState {
+  Board board{kCellPixels, kCellPixels};
+
+  std::int32_t readyTimer = 0;
+  std::int32_t goTimer = 0;
+  std::int32_t goShown = 0;
+  std::int32_t playStarted = 0;
+  std::int32_t cursorX = 0;
+  std::int32_t cursorY = 0;
+  std::int32_t dragging = 0;
+  std::int32_t heldColumn = 0;
+  std::int32_t heldRow = 0;
+  std::int32_t hoverColumn = 0;
+  std::int32_t hoverRow = 0;
+  std::uint8_t swappedThisDrag = 0;
+  std::int32_t dragTimer = 0;
+  std::uint8_t bursting = 0;
+  std::int32_t burstTimer = 0;
+  std::uint8_t refillPending = 0;
+  std::uint8_t falling = 0;
+  std::uint8_t boardSettled = 0;
+  std::int32_t battleOver = 0;
+  std::uint8_t endSoundPlayed = 0;
+  std::uint8_t enemyHitBlink = 0;
+  std::int32_t moveLimit = 0;
+
+  // Advanced by Draw.
+  std::int32_t fallingCells = 0;
+  std::int32_t enemyHitTimer = 0;
+};
+
+struct BattleImages {
+  platform::Handle backgroundImage = platform::kNoHandle;
+  platform::Handle boardImage = platform::kNoHandle;
+  std::array<platform::Handle, kMaxKinds> orbImages{};
+  // Kinds 0 to 3 only: the human orb has no mouse-over picture.
+  std::array<platform::Handle, kMaxKinds> orbHoverImages{};
+  std::array<std::array<platform::Handle, 3>, kMaxKinds> orbBurstFrames{};
+  platform::Handle endImage = platform::kNoHandle;
+  platform::Handle bannerImage = platform::kNoHandle;
+  platform::Handle goImage = platform::kNoHandle;
+  std::array<platform::Handle, 4> playerPortraits{};
+  std::array<platform::Handle, 5> hpFrames{};
+  platform::Handle enemyImage = platform::kNoHandle;
+  platform::Handle enemyHitImage = platform::kNoHandle;
+  platform::Handle enemyBeatenImage = platform::kNoHandle;
+  std::array<platform::Handle, 9> movesLeftImages{};
+  scene::CursorImages cursorImages;
+};
+
+struct BattleSounds {
+  platform::Handle musicSound = platform::kNoHandle;
+  platform::Handle holdSound = platform::kNoHandle;
+  platform::Handle changeSound = platform::kNoHandle;
+  platform::Handle burstSound = platform::kNoHandle;
+  platform::Handle clearSound = platform::kNoHandle;
+  platform::Handle damageSound = platform::kNoHandle;
+};
+
+class BattleScene : public scene::BaseScene {
+ public:
+  BattleScene(scene::ISceneChanger& changer, const BattleRules& rules)
+      : BaseScene(changer), rules_(rules) {}
+
+  void Initialize() override;
+  void Finalize() override;
+  void Update() override;
+  void Draw() override;
+  void AppendStateJson(std::string& out) const override;
+
+  const BattleState& state() const { return state_; }
+  const BattleRules& rules() const { return rules_; }
+
+ private:
+  friend struct BattleTestAccess;  // tests arrange boards through it
+
+  void LoadImages();
+  void LoadSounds();
+  bool ExitChordHeld() const;
+  void PlayStep();
+  void RefillStep();
+  void BurstClockAndScore();
+
+  // Drawing, in battle_draw.cpp.
+  void DrawPlayer() const;
+  void DrawOpponent();
+  void DrawHpBar() const;
+  void DrawFallingOrbs();
+  void DrawBoardAtRest() const;
+  void DrawDraggedOrb() const;
+  void DrawDragTimerBar() const;
+  // Which character's pictures to use: 0 to 3, or -1 when none was chosen.
+  int CharacterIndex() const;
+
+  const BattleRules& rules_;
+  BattleState state_;
+  BattleImages images_;
+  BattleSounds sounds_;
+  platform::Handle fontSmall = platform::kNoHandle;
+};
+
+}  // namespace battle
