@@ -37,8 +37,12 @@ class GameHarness {
   void SetKey(int code, bool down);
 
   platform::RecordingBackend& backend() { return *backend_; }
-  scene::SceneMgr& manager() { return *manager_; }
-  scene::SceneId sceneId() const { return manager_->currentId(); }
+  // Both build the first scene if no frame has run yet.
+  scene::SceneMgr& manager() {
+    Start();
+    return *manager_;
+  }
+  scene::SceneId sceneId() { return manager().currentId(); }
   game::GameProgress& progress() { return game::Progress(); }
 
  private:

@@ -1,0 +1,35 @@
+// Holds the frame loop to 60 frames per second whether or not the display's
+// vertical sync throttles buffer swaps (under Xvfb, or with vsync forced off
+// by the driver, it does not). The deadline advances by exactly one period
+// per frame so that the average rate stays exact; after a long stall it
+// starts afresh rather than racing to catch up.
+#pragma once
+
+#include <chrono>
+
+namespace platform::sdl {
+
+using PacerClock = std::chrono::steady_clock;
+
+// The deadline of the frame after `deadline`, given the time now. Pure, so
+// that the catch-up rule can be checked without sleeping.
+PacerClock::time_point NextFrameDeadline(PacerClock::time_point deadline,
+                                         PacerClock::time_point now, PacerClock::duration period,
+                                         int maxFramesLate);
+
+class FramePacer {
+ public:
+  static constexpr auto kPeriod =
+      std::chrono::duration_cast<PacerClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+  // Beyond this many frames behind, the schedule is dropped and restarted.
+  static constexpr int kMaxFramesLate = 3;
+
+  // Sleeps until the current frame's deadline, then moves it on.
+  void Wait();
+
+ private:
+  bool started_ = false;
+  PacerClock::time_point deadline_{};
+};
+
+}  // namespace platform::sdl

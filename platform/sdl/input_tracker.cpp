@@ -1,0 +1,92 @@
+#include "platform/sdl/input_tracker.h"
+
+#include <SDL_mouse.h>
+
+#include "platform/sdl/key_map.h"
+
+namespace platform::sdl {
+namespace {
+
+int ButtonBit(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return kMouseLeft;
+    case SDL_BUTTON_RIGHT: return kMouseRight;
+    case SDL_BUTTON_MIDDLE: return kMouseMiddle;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int code = GameKeyCode(e.key.keysym.scancode);
+      if (code > 0) keys_[static_cast<std::size_t>(code)] = e.type == SDL_KEYDOWN ? 1 : 0;
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      x_ = e.motion.x;
+      y_ = e.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      buttons_ |= ButtonBit(e.button.button);
+      x_ = e.button.x;
+      y_ = e.button.y;
+      if (buttons_ != 0 && !captured_ && window != nullptr) {
+        captured_ = SDL_CaptureMouse(SDL_TRUE) == 0;
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      buttons_ &= ~ButtonBit(e.button.button);
+      x_ = e.button.x;
+      y_ = e.button.y;
+      if (buttons_ == 0 && captured_) {
+        SDL_CaptureMouse(SDL_FALSE);
+        captured_ = false;
+      }
+      break;
+    case SDL_MOUSEWHEEL: {
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      wheel_ += notches;
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      break;
+    default: break;
+  }
+}
+
+void InputTracker::ReleaseAll() {
+  keys_.fill(0);
+  buttons_ = 0;
+  if (captured_) {
+    SDL_CaptureMouse(SDL_FALSE);
+    captured_ = false;
+  }
+}
+
+int InputTracker::TakeWheel(bool clear) {
+  const int w = wheel_;
+  if (clear) wheel_ = 0;
+  return w;
+}
+
+void InputTracker::PointerInWindow(SDL_Window* window, int* x, int* y) const {
+  int px = x_, py = y_;
+  if (captured_ && window != nullptr) {
+    // Ask the system directly: some platforms stop reporting motion once
+    // the pointer has left the window, capture or not.
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window, &wx, &wy);
+    px = gx - wx;
+    py = gy - wy;
+  }
+  *x = px;
+  *y = py;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,22 @@
+// Reads drawn pixels back, so that tests can check what the SDL backend drew
+// without a screen. Not used by the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::sdl {
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+// The pixels of [x, x + w) x [y, y + h) of the back buffer (kBackBuffer) or
+// of an off-screen screen, row by row from the top. Empty when `backend` is
+// not a running SDL backend or `screen` cannot be read.
+std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, Handle screen, int x, int y, int w,
+                                            int h);
+
+}  // namespace platform::sdl

@@ -1,0 +1,84 @@
+#include "platform/sdl/pixel_shader.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/sdl/renderer.h"
+
+namespace platform::sdl {
+namespace {
+
+GlShader Compile(GLenum kind, const std::string& source) {
+  GlShader shader(glCreateShader(kind));
+  const char* text = source.c_str();
+  glShaderSource(shader.get(), 1, &text, nullptr);
+  glCompileShader(shader.get());
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) return {};
+  return shader;
+}
+
+bool HasVersionLine(const std::string& source) {
+  std::istringstream lines(source);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    return line.compare(first, 8, "#version") == 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<PixelShader> PixelShader::FromSource(std::string source) {
+  if (!HasVersionLine(source)) source = "#version 330 core\n" + source;
+  GlShader vertex = Compile(GL_VERTEX_SHADER, Renderer::UserVertexShaderSource());
+  GlShader fragment = Compile(GL_FRAGMENT_SHADER, source);
+  if (!vertex || !fragment) return std::nullopt;
+
+  PixelShader shader;
+  shader.program_ = GlProgram(glCreateProgram());
+  const GLuint p = shader.program_.get();
+  glAttachShader(p, vertex.get());
+  glAttachShader(p, fragment.get());
+  glBindAttribLocation(p, 0, "position");
+  glBindAttribLocation(p, 1, "texCoord");
+  glLinkProgram(p);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  glDetachShader(p, vertex.get());
+  glDetachShader(p, fragment.get());
+  if (ok != GL_TRUE) return std::nullopt;
+
+  shader.constantsLoc_ = glGetUniformLocation(p, "c");
+  shader.targetSizeLoc_ = glGetUniformLocation(p, "targetSize");
+  GLint previous = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+  glUseProgram(p);
+  for (int stage = 0; stage < kShaderTextureStages; ++stage) {
+    const std::string name = "tex" + std::to_string(stage);
+    const GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc >= 0) glUniform1i(loc, stage);
+  }
+  glUseProgram(static_cast<GLuint>(previous));
+  return shader;
+}
+
+std::optional<PixelShader> PixelShader::FromFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (source.empty()) return std::nullopt;
+  return FromSource(std::move(source));
+}
+
+void PixelShader::Apply(const ShaderConstants& constants, float targetWidth,
+                        float targetHeight) const {
+  if (constantsLoc_ >= 0) glUniform4fv(constantsLoc_, kShaderConstantCount, constants[0].data());
+  if (targetSizeLoc_ >= 0) glUniform2f(targetSizeLoc_, targetWidth, targetHeight);
+}
+
+}  // namespace platform::sdl

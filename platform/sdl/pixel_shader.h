@@ -1,0 +1,47 @@
+// User pixel shaders: the ".pso" files under ShaderFiles/ hold GLSL source
+// of a fragment shader, which is linked here with the kit's own vertex stage.
+//
+// The contract a ".pso" file is written against:
+//   - GLSL "#version 330 core" (added when the file has no #version line);
+//   - `in vec2 uv;` the texture coordinate (u, v) of the vertex, interpolated;
+//     (0, 0) is the top-left of a texture, as the game's vertices give it;
+//   - `uniform sampler2D tex0;` the image set for texture stage 0 (tex1 to
+//     tex3 for stages 1 to 3); pictures and off-screen screens are stored top
+//     row first, so texture(tex0, uv) samples what the game expects;
+//   - `uniform vec4 c[32];` the constant registers: SetShaderConstant(N, v)
+//     sets c[N] (the title ripple uses c[22] and c[23]);
+//   - one `out vec4` colour output. Its alpha is not used for blending:
+//     the kit fades the result by the current blend opacity instead.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/gl_objects.h"
+
+namespace platform::sdl {
+
+constexpr int kShaderConstantCount = 32;
+constexpr int kShaderTextureStages = 4;
+using ShaderConstants = std::array<ShaderConstant, kShaderConstantCount>;
+
+class PixelShader {
+ public:
+  // Empty when the source does not compile or link. Logs nothing: the game
+  // then shows its backdrop without the effect.
+  static std::optional<PixelShader> FromSource(std::string source);
+  static std::optional<PixelShader> FromFile(const char* path);
+
+  GLuint program() const { return program_.get(); }
+  // Sets the uniforms that change between draws; the program must be in use.
+  void Apply(const ShaderConstants& constants, float targetWidth, float targetHeight) const;
+
+ private:
+  GlProgram program_;
+  GLint constantsLoc_ = -1;
+  GLint targetSizeLoc_ = -1;
+};
+
+}  // namespace platform::sdl

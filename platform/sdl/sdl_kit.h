@@ -1,0 +1,149 @@
+// The SDL backend behind platform.h. Its members are declared in the order
+// they must be torn down in reverse: GL objects before the GL context, the
+// context before the window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/handle_table.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/input_tracker.h"
+#include "platform/sdl/pixel_shader.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_objects.h"
+#include "platform/sdl/sound_system.h"
+#include "platform/sdl/surface.h"
+#include "platform/sdl/text_cache.h"
+
+namespace platform::sdl {
+
+class SdlKit : public Backend {
+ public:
+  SdlKit();
+  ~SdlKit() override;
+  SdlKit(const SdlKit&) = delete;
+  SdlKit& operator=(const SdlKit&) = delete;
+
+  // What was drawn, for tests (pixel_probe.cpp).
+  std::optional<std::vector<std::array<std::uint8_t, 4>>> ReadPixels(Handle screen, int x, int y,
+                                                                     int w, int h);
+
+  // --- window, frame, input (sdl_kit_window.cpp) -------------------------------
+  int SetWindowTitle(const char* title) override;
+  int SetGraphicsMode(int width, int height, int bitsPerPixel, int refreshRate) override;
+  int SetWindowed(int windowed) override;
+  int SetGraphicsBackend(int backend) override;
+  bool AskYesNo(const char* text, const char* caption) override;
+  int PlatformInit() override;
+  int PlatformEnd() override;
+  int ProcessMessages() override;
+  int ClearScreen() override;
+  int FlipScreen() override;
+  int SetDrawTarget(Handle screen) override;
+  int ShowMouseCursor(int show) override;
+
+  int GetKeyStates(KeyStates& out) override;
+  int GetMousePosition(int* x, int* y) override;
+  int GetMouseButtons() override;
+  int GetMouseWheel(int clear) override;
+  int IsKeyDown(int keyCode) override;
+
+  int Random(int maxInclusive) override;
+  LiveCounts GetLiveCounts() const override;
+
+  // --- pictures and the pixel shader (sdl_kit_pictures.cpp) ----------------------
+  Handle LoadImage(const char* path) override;
+  int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
+                     Handle* out) override;
+  int DrawImage(int x, int y, Handle image, bool transparent) override;
+  int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
+                       bool mirrored) override;
+  int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
+  int SetBlendMode(int mode, int param) override;
+  int DeleteImage(Handle image) override;
+  int GetImageSize(Handle image, int* width, int* height) override;
+
+  Handle MakeScreen(int width, int height, bool withAlpha) override;
+  int CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) override;
+  Handle LoadPixelShader(const char* path) override;
+  int DeleteShader(Handle shader) override;
+  int SetPixelShader(Handle shader) override;
+  int SetShaderTexture(int stage, Handle image) override;
+  int SetShaderConstant(int reg, const ShaderConstant& value) override;
+  int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
+
+  // --- text (sdl_kit_text.cpp) ------------------------------------------------------
+  int SetDefaultFont(const char* face, int charset) override;
+  int SetDefaultFontType(int type) override;
+  Handle CreateFont(const char* face, int size, int thickness, int type) override;
+  int DeleteFont(Handle font) override;
+  int DrawText(int x, int y, const char* text, Color color, Handle font) override;
+  int SetFontSize(int size) override;
+  int DrawFormattedText(int x, int y, Color color, const std::string& text) override;
+
+  // --- sound (sdl_kit_sound.cpp) -------------------------------------------------------
+  Handle LoadSound(const char* path, int buffers) override;
+  int PlaySound(Handle sound, int mode, bool fromStart) override;
+  int StopSound(Handle sound) override;
+  int DeleteSound(Handle sound) override;
+  int SetSoundLoopPoint(Handle sound, int milliseconds) override;
+  int DeleteAllSounds() override;
+  int PlaySoundFile(const char* path, int mode) override;
+  int StopSoundFile() override;
+
+ private:
+  struct Font {
+    FontPtr font;  // null when no face could be opened: draws nothing
+  };
+
+  bool StartUp(std::string& cause);
+  bool OpenWindow();
+  void TearDown();
+  const ImageCell* FindImage(Handle h) const;
+  // The font to draw with for a handle (0 = the default font); id for the cache.
+  TTF_Font* ResolveFont(Handle font, int& cacheId);
+  int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
+
+  // Settings recorded before the start.
+  std::string title_;
+  bool windowed_ = true;
+  bool cursorShown_ = true;
+  float opacity_ = 1.0f;  // global blend state, kept across frames and restarts
+  bool running_ = false;
+  bool quit_ = false;
+  bool failureReported_ = false;
+  bool videoStarted_ = false;
+  bool ttfStarted_ = false;
+
+  std::mt19937 rng_;
+  FramePacer pacer_;
+  InputTracker input_;
+
+  WindowPtr window_;
+  GlContext context_;
+  std::unique_ptr<Renderer> renderer_;
+  HandleTable<ImageCell> images_;
+  HandleTable<PixelShader> shaders_;
+  Handle currentShader_ = kNoHandle;
+  std::array<Handle, kShaderTextureStages> stageImages_{};
+  ShaderConstants constants_{};
+
+  std::string defaultFace_;
+  int defaultFontSize_ = 16;
+  int defaultFontType_ = kFontTypeDefault;
+  std::map<int, FontPtr> defaultFonts_;  // by size
+  HandleTable<Font> fonts_;
+  TextCache textCache_;
+
+  SoundSystem sound_;
+};
+
+}  // namespace platform::sdl

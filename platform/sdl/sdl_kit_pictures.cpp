@@ -1,0 +1,174 @@
+// Pictures, off-screen screens and the pixel-shader pass of the SDL backend.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_kit.h"
+
+namespace platform::sdl {
+
+const ImageCell* SdlKit::FindImage(Handle h) const { return images_.Find(h); }
+
+Handle SdlKit::LoadImage(const char* path) {
+  if (!running_ || path == nullptr) return kInvalidHandle;
+  SurfacePtr pixels(IMG_Load(path));
+  auto surface = renderer_->Upload(pixels.get());
+  if (!surface) return kInvalidHandle;
+  const int w = surface->width, h = surface->height;
+  return images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
+}
+
+int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
+                           Handle* out) {
+  if (out == nullptr || count <= 0) return -1;
+  std::fill(out, out + count, kInvalidHandle);
+  if (!running_ || path == nullptr || across <= 0 || down <= 0 || count > across * down ||
+      cellW <= 0 || cellH <= 0)
+    return -1;
+  SurfacePtr pixels(IMG_Load(path));
+  if (!pixels || pixels->w < across * cellW || pixels->h < down * cellH) return -1;
+  auto surface = renderer_->Upload(pixels.get());
+  if (!surface) return -1;
+  for (int i = 0; i < count; ++i)
+    out[i] =
+        images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
+  return 0;
+}
+
+int SdlKit::DrawImage(int x, int y, Handle image, bool transparent) {
+  const ImageCell* cell = FindImage(image);
+  if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
+  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const float fr = fx + static_cast<float>(cell->width), fb = fy + static_cast<float>(cell->height);
+  renderer_->DrawCell(*cell, {{{fx, fy}, {fr, fy}, {fr, fb}, {fx, fb}}}, transparent, false);
+  return 0;
+}
+
+int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, Handle image,
+                             bool transparent, bool mirrored) {
+  const ImageCell* cell = FindImage(image);
+  if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
+  const double hw = cell->width * scale / 2.0, hh = cell->height * scale / 2.0;
+  // With y pointing down, this rotation turns clockwise on screen.
+  const double c = std::cos(angle), s = std::sin(angle);
+  auto corner = [&](double dx, double dy) {
+    return Point2{static_cast<float>(cx + dx * c - dy * s),
+                  static_cast<float>(cy + dx * s + dy * c)};
+  };
+  renderer_->DrawCell(*cell, {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)},
+                      transparent, mirrored);
+  return 0;
+}
+
+int SdlKit::DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
+  if (!running_) return -1;
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const int w = right - left, h = bottom - top;
+  if (filled || w <= 2 || h <= 2) {
+    renderer_->FillRect(left, top, w, h, color);
+    return 0;
+  }
+  // Four one-pixel sides that never overlap, so a faded outline stays even.
+  renderer_->FillRect(left, top, w, 1, color);
+  renderer_->FillRect(left, bottom - 1, w, 1, color);
+  renderer_->FillRect(left, top + 1, 1, h - 2, color);
+  renderer_->FillRect(right - 1, top + 1, 1, h - 2, color);
+  return 0;
+}
+
+int SdlKit::SetBlendMode(int mode, int param) {
+  if (mode == kBlendNone) {
+    opacity_ = 1.0f;
+  } else if (mode == kBlendAlpha) {
+    opacity_ = static_cast<float>(std::clamp(param, 0, 255)) / 255.0f;
+  } else {
+    return -1;
+  }
+  if (renderer_) renderer_->SetOpacity(opacity_);
+  return 0;
+}
+
+int SdlKit::DeleteImage(Handle image) {
+  const ImageCell* cell = FindImage(image);
+  if (cell == nullptr) return -1;
+  if (renderer_ && cell->surface.get() == renderer_->target()) renderer_->SetTarget(nullptr);
+  images_.Remove(image);
+  return 0;
+}
+
+int SdlKit::GetImageSize(Handle image, int* width, int* height) {
+  int w = 0, h = 0;
+  if (image == kBackBuffer) {
+    w = kScreenWidth;
+    h = kScreenHeight;
+  } else if (const ImageCell* cell = FindImage(image)) {
+    w = cell->width;
+    h = cell->height;
+  } else {
+    return -1;
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+  return 0;
+}
+
+Handle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
+  if (!running_) return kInvalidHandle;
+  auto surface = renderer_->MakeScreen(width, height, withAlpha);
+  if (!surface) return kInvalidHandle;
+  return images_.Add(ImageCell{std::move(surface), 0, 0, width, height});
+}
+
+int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
+  const ImageCell* cell = FindImage(destination);
+  if (!running_ || cell == nullptr) return -1;
+  const int left = std::min(x1, x2), top = std::min(y1, y2);
+  return renderer_->CopyToCell(left, top, std::abs(x2 - x1), std::abs(y2 - y1), *cell) ? 0 : -1;
+}
+
+Handle SdlKit::LoadPixelShader(const char* path) {
+  if (!running_ || path == nullptr) return kInvalidHandle;
+  auto shader = PixelShader::FromFile(path);
+  if (!shader) return kInvalidHandle;
+  return shaders_.Add(std::move(*shader));
+}
+
+int SdlKit::DeleteShader(Handle shader) {
+  if (shader == currentShader_) currentShader_ = kNoHandle;
+  return shaders_.Remove(shader) ? 0 : -1;
+}
+
+int SdlKit::SetPixelShader(Handle shader) {
+  currentShader_ = shader;
+  return shaders_.Find(shader) ? 0 : -1;
+}
+
+int SdlKit::SetShaderTexture(int stage, Handle image) {
+  if (stage < 0 || stage >= kShaderTextureStages) return -1;
+  stageImages_[static_cast<std::size_t>(stage)] = image;
+  return 0;
+}
+
+int SdlKit::SetShaderConstant(int reg, const ShaderConstant& value) {
+  if (reg < 0 || reg >= kShaderConstantCount) return -1;
+  constants_[static_cast<std::size_t>(reg)] = value;
+  return 0;
+}
+
+int SdlKit::DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) {
+  const PixelShader* shader = shaders_.Find(currentShader_);
+  if (!running_ || shader == nullptr || vertices == nullptr || triangleCount <= 0) return -1;
+  std::array<const Surface*, kShaderTextureStages> stages{};
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const ImageCell* cell = FindImage(stageImages_[i]);
+    // A texture cannot be read while it is being drawn into.
+    if (cell != nullptr && cell->surface.get() != renderer_->target())
+      stages[i] = cell->surface.get();
+  }
+  renderer_->DrawWithShader(*shader, constants_, stages, vertices, triangleCount);
+  return 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,79 @@
+// Text operations of the SDL backend: fonts through fontconfig and SDL_ttf,
+// rows drawn from the text cache.
+#include "platform/sdl/font_open.h"
+#include "platform/sdl/sdl_kit.h"
+
+namespace platform::sdl {
+namespace {
+
+// Cache ids of the default font: negative, apart from created font handles.
+int DefaultFontId(int size) { return -1 - size; }
+
+}  // namespace
+
+int SdlKit::SetDefaultFont(const char* face, int) {
+  defaultFace_ = face ? face : "";
+  defaultFonts_.clear();
+  textCache_.Forget([](int id) { return id < 0; });
+  return 0;
+}
+
+int SdlKit::SetDefaultFontType(int type) {
+  // Every type is drawn anti-aliased; the setting is kept for completeness.
+  defaultFontType_ = type;
+  return 0;
+}
+
+Handle SdlKit::CreateFont(const char* face, int size, int thickness, int) {
+  if (!running_ || !ttfStarted_) return kInvalidHandle;
+  const std::string name = (face != nullptr && *face != '\0') ? face : defaultFace_;
+  FontPtr font = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness);
+  if (!font) return kInvalidHandle;
+  return fonts_.Add(Font{std::move(font)});
+}
+
+int SdlKit::DeleteFont(Handle font) {
+  if (!fonts_.Remove(font)) return -1;
+  textCache_.Forget([font](int id) { return id == font; });
+  return 0;
+}
+
+TTF_Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
+  if (font != kNoHandle) {
+    Font* f = fonts_.Find(font);
+    cacheId = font;
+    return f ? f->font.get() : nullptr;
+  }
+  if (!ttfStarted_ || defaultFontSize_ <= 0) return nullptr;
+  cacheId = DefaultFontId(defaultFontSize_);
+  auto it = defaultFonts_.find(defaultFontSize_);
+  // A face that cannot be opened is remembered as null, not retried each frame.
+  if (it == defaultFonts_.end())
+    it = defaultFonts_.emplace(defaultFontSize_, OpenFace(defaultFace_, defaultFontSize_, 0)).first;
+  return it->second.get();
+}
+
+int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, Handle font) {
+  if (!running_) return -1;
+  int cacheId = 0;
+  TTF_Font* ttf = ResolveFont(font, cacheId);
+  if (ttf == nullptr) return -1;
+  textCache_.Draw(*renderer_, cacheId, ttf, color & 0xffffff, text, x, y);
+  return 0;
+}
+
+int SdlKit::DrawText(int x, int y, const char* text, Color color, Handle font) {
+  if (text == nullptr) return -1;
+  return DrawRow(x, y, text, color, font);
+}
+
+int SdlKit::SetFontSize(int size) {
+  defaultFontSize_ = size;
+  return 0;
+}
+
+int SdlKit::DrawFormattedText(int x, int y, Color color, const std::string& text) {
+  return DrawRow(x, y, text, color, kNoHandle);
+}
+
+}  // namespace platform::sdl

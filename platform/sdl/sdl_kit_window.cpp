@@ -1,0 +1,252 @@
+// Window, frame and input operations of the SDL backend.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_kit.h"
+
+namespace platform::sdl {
+namespace {
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+SdlKit::SdlKit() : rng_(std::random_device{}()) {}
+
+SdlKit::~SdlKit() { TearDown(); }
+
+int SdlKit::SetWindowTitle(const char* title) {
+  title_ = title ? title : "";
+  if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+  return 0;
+}
+
+// The back buffer is always 640 x 480; the requested mode is only noted.
+int SdlKit::SetGraphicsMode(int, int, int, int) { return running_ ? -1 : 0; }
+
+int SdlKit::SetWindowed(int windowed) {
+  if (running_) return -1;  // full screen is chosen once, before the start
+  windowed_ = windowed != 0;
+  return 0;
+}
+
+int SdlKit::SetGraphicsBackend(int) { return running_ ? -1 : 0; }
+
+bool SdlKit::AskYesNo(const char* text, const char* caption) {
+  // SDL can show a message box before (and without) initialising video; if
+  // it cannot show one at all, there is no display and the answer is No.
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                               nullptr,
+                               caption ? caption : "",
+                               text ? text : "",
+                               SDL_arraysize(buttons),
+                               buttons,
+                               nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
+  return answer == 1;
+}
+
+bool SdlKit::StartUp(std::string& cause) {
+  // Without a Wayland session, probing for one only makes libwayland print
+  // an error of its own; the failure is reported below, in one line.
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    cause = std::string("no display could be opened (") + SDL_GetError() + ")";
+    return false;
+  }
+  videoStarted_ = true;
+  // SDL falls back to a window-less driver when no display is reachable; a
+  // player would see nothing, so only take one when explicitly asked for it
+  // (headless tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    cause = "no display could be opened (neither X11 nor Wayland answered)";
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  if (!OpenWindow()) {
+    cause = std::string("the window could not be opened (") + SDL_GetError() + ")";
+    return false;
+  }
+  context_ = GlContext(SDL_GL_CreateContext(window_.get()));
+  if (!context_) {
+    cause = std::string("no OpenGL 3.3 context (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);  // may be ignored; FlipScreen paces on its own
+  renderer_ = std::make_unique<Renderer>();
+  if (!renderer_->Init()) {
+    cause = "OpenGL drawing could not be set up";
+    return false;
+  }
+  renderer_->SetOpacity(opacity_);
+  ttfStarted_ = TTF_Init() == 0;  // no text without it, but the game runs
+  sound_.Open();                  // no sound without it, but the game runs
+  SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  return true;
+}
+
+bool SdlKit::OpenWindow() {
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (windowed_) {
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth, kScreenHeight, flags));
+    return window_ != nullptr;
+  }
+  // Desktop full screen covers the screen at its own resolution: no mode
+  // change, and the 640 x 480 picture is scaled with bars. The window is
+  // made screen-sized and borderless first, because on X11 the switch to
+  // full screen is a request to the window manager and, with none running,
+  // would leave a 640 x 480 window.
+  SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayBounds(0, &bounds);
+  window_.reset(SDL_CreateWindow(title_.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                                 flags | SDL_WINDOW_BORDERLESS));
+  if (!window_) return false;
+  SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return true;
+}
+
+int SdlKit::PlatformInit() {
+  if (running_) return 0;
+  std::string cause;
+  if (!StartUp(cause)) {
+    // The game tries twice; one report is enough.
+    if (!failureReported_)
+      std::fprintf(stderr, "shionagi: cannot start: %s\n", OneLine(cause).c_str());
+    failureReported_ = true;
+    TearDown();
+    return -1;
+  }
+  running_ = true;
+  quit_ = false;
+  return 0;
+}
+
+void SdlKit::TearDown() {
+  sound_.Close();
+  textCache_.Clear();
+  fonts_.Clear();
+  defaultFonts_.clear();
+  if (ttfStarted_) TTF_Quit();
+  ttfStarted_ = false;
+  images_.Clear();
+  shaders_.Clear();
+  currentShader_ = kNoHandle;
+  stageImages_.fill(kNoHandle);
+  renderer_.reset();
+  context_.Reset();
+  window_.reset();
+  input_.ReleaseAll();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  videoStarted_ = false;
+  running_ = false;
+}
+
+int SdlKit::PlatformEnd() {
+  const bool wasRunning = running_;
+  TearDown();
+  return wasRunning ? 0 : -1;
+}
+
+int SdlKit::ProcessMessages() {
+  if (!running_) return -1;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    input_.Handle(event, window_.get());
+  }
+  return quit_ ? -1 : 0;
+}
+
+int SdlKit::ClearScreen() {
+  if (!running_) return -1;
+  renderer_->Clear();
+  return 0;
+}
+
+int SdlKit::FlipScreen() {
+  if (!running_) return -1;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+  renderer_->Present(w, h);
+  SDL_GL_SwapWindow(window_.get());
+  renderer_->AfterPresent();
+  pacer_.Wait();
+  return 0;
+}
+
+int SdlKit::SetDrawTarget(Handle screen) {
+  if (!running_) return -1;
+  if (screen == kBackBuffer) {
+    renderer_->SetTarget(nullptr);
+    return 0;
+  }
+  const ImageCell* cell = FindImage(screen);
+  if (cell == nullptr || !cell->surface->framebuffer) return -1;
+  renderer_->SetTarget(cell->surface.get());
+  return 0;
+}
+
+int SdlKit::ShowMouseCursor(int show) {
+  cursorShown_ = show != 0;
+  if (videoStarted_) SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  return 0;
+}
+
+int SdlKit::GetKeyStates(KeyStates& out) {
+  out = input_.keys();
+  return 0;
+}
+
+int SdlKit::GetMousePosition(int* x, int* y) {
+  int wx = 0, wy = 0, ww = kScreenWidth, wh = kScreenHeight;
+  if (window_) {
+    input_.PointerInWindow(window_.get(), &wx, &wy);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+  }
+  const ViewRect view = FitBackBuffer(ww, wh, kScreenWidth, kScreenHeight);
+  const BufferPoint p = WindowToBuffer(wx, wy, view, kScreenWidth, kScreenHeight);
+  if (x) *x = p.x;
+  if (y) *y = p.y;
+  return 0;
+}
+
+int SdlKit::GetMouseButtons() { return input_.buttons(); }
+
+int SdlKit::GetMouseWheel(int clear) { return input_.TakeWheel(clear != 0); }
+
+int SdlKit::IsKeyDown(int keyCode) {
+  if (keyCode < 0 || keyCode >= 256) return 0;
+  return input_.keys()[static_cast<std::size_t>(keyCode)] ? 1 : 0;
+}
+
+int SdlKit::Random(int maxInclusive) {
+  if (maxInclusive <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
+}
+
+LiveCounts SdlKit::GetLiveCounts() const {
+  return {static_cast<int>(images_.size()), static_cast<int>(fonts_.size()), sound_.liveCount(),
+          static_cast<int>(shaders_.size())};
+}
+
+}  // namespace platform::sdl

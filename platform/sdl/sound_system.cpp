@@ -1,0 +1,144 @@
+#include "platform/sdl/sound_system.h"
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+bool SoundSystem::Open() {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Uint16 format = AUDIO_S16SYS;
+  int channels = 2;
+  Mix_QuerySpec(&frequency_, &format, &channels);
+  loopVoices_.Attach(format, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  channelCount_ = 0;
+  Mix_AllocateChannels(0);
+  open_ = true;
+  return true;
+}
+
+void SoundSystem::Close() {
+  if (!open_) return;
+  DeleteAll();
+  loopVoices_.Detach();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  freeChannels_.clear();
+  channelCount_ = 0;
+  open_ = false;
+}
+
+int SoundSystem::TakeChannel() {
+  if (!freeChannels_.empty()) {
+    const int c = freeChannels_.back();
+    freeChannels_.pop_back();
+    return c;
+  }
+  Mix_AllocateChannels(channelCount_ + 1);
+  return channelCount_++;
+}
+
+Handle SoundSystem::Load(const char* path, int buffers) {
+  if (!open_ || path == nullptr) return kInvalidHandle;
+  ChunkPtr chunk(Mix_LoadWAV(path));
+  if (!chunk) return kInvalidHandle;
+  Sound sound;
+  sound.chunk = std::move(chunk);
+  const int count = std::clamp(buffers, 1, kMaxBuffers);
+  for (int i = 0; i < count; ++i) sound.channels.push_back(TakeChannel());
+  return sounds_.Add(std::move(sound));
+}
+
+int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
+  Sound* s = sounds_.Find(handle);
+  if (s == nullptr) return -1;
+  const bool loop = mode == kPlayLoop;
+  if (!fromStart && IsPlaying(handle)) return 0;
+  if (loop && s->loopPointMs > 0) {
+    loopVoices_.Start(handle, s->chunk->abuf, s->chunk->alen,
+                      loopVoices_.BytesFor(s->loopPointMs, frequency_));
+    return 0;
+  }
+  // Prefer a buffer that is idle; when all play, the next in turn restarts.
+  std::size_t pick = s->next;
+  for (std::size_t i = 0; i < s->channels.size(); ++i) {
+    const std::size_t k = (s->next + i) % s->channels.size();
+    if (!Mix_Playing(s->channels[k])) {
+      pick = k;
+      break;
+    }
+  }
+  s->next = (pick + 1) % s->channels.size();
+  return Mix_PlayChannel(s->channels[pick], s->chunk.get(), loop ? -1 : 0) < 0 ? -1 : 0;
+}
+
+void SoundSystem::Halt(Handle handle, Sound& sound) {
+  for (int c : sound.channels) Mix_HaltChannel(c);
+  loopVoices_.Stop(handle);
+}
+
+int SoundSystem::Stop(Handle handle) {
+  Sound* s = sounds_.Find(handle);
+  if (s == nullptr) return -1;
+  Halt(handle, *s);
+  return 0;
+}
+
+int SoundSystem::Delete(Handle handle) {
+  Sound* s = sounds_.Find(handle);
+  if (s == nullptr) return -1;
+  Halt(handle, *s);
+  freeChannels_.insert(freeChannels_.end(), s->channels.begin(), s->channels.end());
+  sounds_.Remove(handle);
+  return 0;
+}
+
+int SoundSystem::SetLoopPoint(Handle handle, int milliseconds) {
+  Sound* s = sounds_.Find(handle);
+  if (s == nullptr) return -1;
+  s->loopPointMs = std::max(milliseconds, 0);
+  loopVoices_.SetLoopStart(handle, loopVoices_.BytesFor(s->loopPointMs, frequency_));
+  return 0;
+}
+
+int SoundSystem::DeleteAll() {
+  if (!open_) return 0;
+  sounds_.ForEach([&](Handle h, Sound& s) {
+    Halt(h, s);
+    freeChannels_.insert(freeChannels_.end(), s.channels.begin(), s.channels.end());
+  });
+  loopVoices_.StopAll();
+  sounds_.Clear();
+  StopFile();
+  return 0;
+}
+
+int SoundSystem::PlayFile(const char* path, int mode) {
+  if (!open_ || path == nullptr) return -1;
+  MusicPtr music(Mix_LoadMUS(path));
+  if (!music) return -1;
+  Mix_HaltMusic();
+  music_ = std::move(music);
+  return Mix_PlayMusic(music_.get(), mode == kPlayLoop ? -1 : 1) == 0 ? 0 : -1;
+}
+
+int SoundSystem::StopFile() {
+  if (!open_) return 0;
+  Mix_HaltMusic();
+  music_.reset();
+  return 0;
+}
+
+bool SoundSystem::IsPlaying(Handle handle) {
+  Sound* s = sounds_.Find(handle);
+  if (s == nullptr) return false;
+  if (loopVoices_.IsPlaying(handle)) return true;
+  return std::any_of(s->channels.begin(), s->channels.end(),
+                     [](int c) { return Mix_Playing(c) != 0; });
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,61 @@
+// Sound effects and music on SDL_mixer. Without an audio device every call
+// quietly does nothing, and the game runs silent.
+#pragma once
+
+#include <vector>
+
+#include "platform/handle_table.h"
+#include "platform/platform.h"
+#include "platform/sdl/loop_voices.h"
+#include "platform/sdl/sdl_objects.h"
+
+namespace platform::sdl {
+
+class SoundSystem {
+ public:
+  SoundSystem() = default;
+  SoundSystem(const SoundSystem&) = delete;
+  SoundSystem& operator=(const SoundSystem&) = delete;
+  ~SoundSystem() { Close(); }
+
+  // Opens the audio device; false (and silence) when there is none.
+  bool Open();
+  void Close();
+  bool open() const { return open_; }
+
+  Handle Load(const char* path, int buffers);
+  int Play(Handle sound, int mode, bool fromStart);
+  int Stop(Handle sound);
+  int Delete(Handle sound);
+  int SetLoopPoint(Handle sound, int milliseconds);
+  int DeleteAll();
+  int PlayFile(const char* path, int mode);
+  int StopFile();
+
+  int liveCount() const { return static_cast<int>(sounds_.size()); }
+  // Whether any of the sound's buffers (or its loop voice) is playing.
+  bool IsPlaying(Handle sound);
+
+ private:
+  // Overlapping plays of one sound get a mixer channel each, up to this.
+  static constexpr int kMaxBuffers = 16;
+  struct Sound {
+    ChunkPtr chunk;
+    std::vector<int> channels;
+    std::size_t next = 0;
+    int loopPointMs = 0;
+  };
+
+  void Halt(Handle handle, Sound& sound);
+  int TakeChannel();
+
+  bool open_ = false;
+  int frequency_ = 44100;
+  int channelCount_ = 0;
+  std::vector<int> freeChannels_;
+  HandleTable<Sound> sounds_;
+  MusicPtr music_;
+  LoopVoices loopVoices_;
+};
+
+}  // namespace platform::sdl

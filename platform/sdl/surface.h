@@ -1,0 +1,25 @@
+// What a picture handle stands for: a cell of a GL texture. Cells cut from
+// one strip share the texture, which lives until the last of them is freed.
+#pragma once
+
+#include <memory>
+
+#include "platform/sdl/gl_objects.h"
+
+namespace platform::sdl {
+
+// Every texture is stored with its top row first (row 0 = y 0), also those
+// rendered into, so that pictures and off-screen screens sample alike.
+struct Surface {
+  GlTexture texture;
+  GlFramebuffer framebuffer;  // set for off-screen screens and the back buffer
+  int width = 0, height = 0;
+  bool hasAlpha = true;
+};
+
+struct ImageCell {
+  std::shared_ptr<Surface> surface;
+  int x = 0, y = 0, width = 0, height = 0;  // in texels of the surface
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,356 @@
+// The SDL backend run headless: the offscreen video driver gives a real
+// OpenGL context without a display, the dummy audio driver a mixer without a
+// sound card. What was drawn is read back from the back buffer.
+#include "platform/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "platform/sdl/pixel_probe.h"
+#include "platform/sdl/text_measure.h"
+#include "tests/platform/fixture_files.h"
+
+namespace platform::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr fixture::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    dir_ = fs::temp_directory_path() /
+           ("shionagi-sdl-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    kit_ = CreateSdlBackend();
+    ASSERT_EQ(kit_->PlatformInit(), 0) << "the offscreen video driver did not start";
+    kit_->SetDrawTarget(kBackBuffer);
+    kit_->ClearScreen();
+  }
+  void TearDown() override {
+    if (kit_) kit_->PlatformEnd();
+    kit_.reset();
+    fs::remove_all(dir_);
+  }
+
+  Rgba Pixel(int x, int y, Handle screen = kBackBuffer) {
+    auto p = ReadPixels(*kit_, screen, x, y, 1, 1);
+    return p ? p->front() : Rgba{1, 2, 3, 4};
+  }
+  std::string Png(const char* name, int w, int h, const std::vector<fixture::Rgba>& pixels) {
+    const fs::path path = dir_ / name;
+    fixture::WriteBytes(path, fixture::EncodePng(w, h, pixels));
+    return path.string();
+  }
+  std::string Text(const char* name, const std::string& body) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path) << body;
+    return path.string();
+  }
+
+  fs::path dir_;
+  std::unique_ptr<Backend> kit_;
+};
+
+TEST_F(SdlBackendTest, StartsOnceAndRefusesLateBackendChanges) {
+  EXPECT_EQ(kit_->PlatformInit(), 0);  // already running
+  EXPECT_EQ(kit_->SetGraphicsBackend(2), -1);
+  int w = 0, h = 0;
+  EXPECT_EQ(kit_->GetImageSize(kBackBuffer, &w, &h), 0);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+}
+
+TEST_F(SdlBackendTest, BadPictureFilesGiveMinusOne) {
+  const std::string good = Png("good.png", 4, 4, std::vector<fixture::Rgba>(16, kRed));
+  std::vector<std::uint8_t> bytes =
+      fixture::EncodePng(32, 32, std::vector<fixture::Rgba>(1024, kRed));
+  bytes.resize(bytes.size() / 2);
+  const fs::path truncated = dir_ / "truncated.png";
+  fixture::WriteBytes(truncated, bytes);
+  const std::string bad[] = {(dir_ / "missing.png").string(), truncated.string(),
+                             Text("text.png", "not a picture at all")};
+  for (const auto& path : bad) {
+    EXPECT_EQ(kit_->LoadImage(path.c_str()), kInvalidHandle) << path;
+    std::array<Handle, 2> cells{};
+    EXPECT_EQ(kit_->LoadImageStrip(path.c_str(), 2, 2, 1, 1, 1, cells.data()), -1) << path;
+    EXPECT_EQ(cells, (std::array<Handle, 2>{kInvalidHandle, kInvalidHandle})) << path;
+  }
+  const Handle h = kit_->LoadImage(good.c_str());
+  EXPECT_GT(h, 0);
+  EXPECT_EQ(kit_->GetLiveCounts().images, 1);
+}
+
+TEST_F(SdlBackendTest, StripCellsRunAcrossThenDownAndShareOnePicture) {
+  const std::string path = Png("strip.png", 2, 2, {kRed, kGreen, kBlue, kWhite});
+  std::array<Handle, 4> cells{};
+  ASSERT_EQ(kit_->LoadImageStrip(path.c_str(), 4, 2, 2, 1, 1, cells.data()), 0);
+  for (int i = 0; i < 4; ++i) kit_->DrawImage(10 + i, 10, cells[static_cast<std::size_t>(i)], true);
+  EXPECT_EQ(Pixel(10, 10), kRed);
+  EXPECT_EQ(Pixel(11, 10), kGreen);
+  EXPECT_EQ(Pixel(12, 10), kBlue);
+  EXPECT_EQ(Pixel(13, 10), kWhite);
+  int w = 0, h = 0;
+  EXPECT_EQ(kit_->GetImageSize(cells[3], &w, &h), 0);
+  EXPECT_EQ(std::make_pair(w, h), std::make_pair(1, 1));
+  EXPECT_EQ(kit_->GetLiveCounts().images, 4);
+
+  // Freeing one cell leaves the others drawable; the freed one is gone for good.
+  EXPECT_EQ(kit_->DeleteImage(cells[0]), 0);
+  kit_->ClearScreen();
+  EXPECT_EQ(kit_->DrawImage(20, 20, cells[0], true), -1);
+  EXPECT_EQ(kit_->DrawImage(21, 20, cells[1], true), 0);
+  EXPECT_EQ(Pixel(20, 20), kBlack);
+  EXPECT_EQ(Pixel(21, 20), kGreen);
+  EXPECT_EQ(kit_->GetLiveCounts().images, 3);
+  const Handle later = kit_->LoadImage(path.c_str());
+  EXPECT_GT(later, cells[3]);  // handles count up; a freed one is never issued again
+}
+
+TEST_F(SdlBackendTest, TransparentDrawHonoursAlphaAndOpaqueDrawIgnoresIt) {
+  const std::string path = Png("clear.png", 1, 1, {{255, 0, 0, 0}});  // red, fully transparent
+  const Handle h = kit_->LoadImage(path.c_str());
+  kit_->DrawImage(5, 5, h, true);
+  kit_->DrawImage(6, 5, h, false);
+  EXPECT_EQ(Pixel(5, 5), kBlack);
+  EXPECT_EQ(Pixel(6, 5), kRed);
+}
+
+TEST_F(SdlBackendTest, BoxesFillHalfOpenRectanglesFromEitherCorner) {
+  kit_->DrawBox(30, 20, 10, 10, MakeColor(0, 255, 0), true);  // corners swapped
+  EXPECT_EQ(Pixel(10, 10), kGreen);
+  EXPECT_EQ(Pixel(29, 19), kGreen);
+  EXPECT_EQ(Pixel(30, 15), kBlack);  // x2 excluded
+  EXPECT_EQ(Pixel(20, 20), kBlack);  // y2 excluded
+  EXPECT_EQ(Pixel(9, 15), kBlack);
+
+  kit_->DrawBox(100, 100, 110, 108, MakeColor(0, 0, 255), false);
+  EXPECT_EQ(Pixel(100, 100), kBlue);
+  EXPECT_EQ(Pixel(109, 107), kBlue);
+  EXPECT_EQ(Pixel(105, 100), kBlue);
+  EXPECT_EQ(Pixel(105, 104), kBlack);  // the outline leaves the inside alone
+  EXPECT_EQ(Pixel(110, 104), kBlack);
+}
+
+TEST_F(SdlBackendTest, AlphaBlendFadesEverythingAndPersistsAcrossFrames) {
+  EXPECT_EQ(kit_->SetBlendMode(kBlendAlpha, 128), 0);
+  kit_->FlipScreen();
+  kit_->ClearScreen();
+  kit_->DrawBox(0, 0, 4, 4, MakeColor(255, 255, 255), true);
+  const std::string path = Png("white.png", 1, 1, {kWhite});
+  kit_->DrawImage(10, 0, kit_->LoadImage(path.c_str()), false);
+  for (const Rgba& p : {Pixel(1, 1), Pixel(10, 0)}) EXPECT_NEAR(p[0], 128, 2);
+
+  kit_->SetBlendMode(kBlendNone, 40);  // the parameter means nothing without blending
+  kit_->DrawBox(0, 0, 4, 4, MakeColor(255, 255, 255), true);
+  EXPECT_EQ(Pixel(1, 1), kWhite);
+}
+
+TEST_F(SdlBackendTest, RotationTurnsClockwiseAroundTheCentre) {
+  const std::string path = Png("pair.png", 2, 1, {kRed, kGreen});  // red left of green
+  const Handle h = kit_->LoadImage(path.c_str());
+  kit_->DrawImageRotated(100, 100, 10.0, 0.0, h, true, false);
+  EXPECT_EQ(Pixel(93, 100), kRed);
+  EXPECT_EQ(Pixel(107, 100), kGreen);
+  kit_->ClearScreen();
+  // A quarter turn clockwise on screen brings the left half to the top.
+  kit_->DrawImageRotated(100, 100, 10.0, std::numbers::pi / 2, h, true, false);
+  EXPECT_EQ(Pixel(100, 93), kRed);
+  EXPECT_EQ(Pixel(100, 107), kGreen);
+  kit_->ClearScreen();
+  kit_->DrawImageRotated(100, 100, 10.0, 0.0, h, true, true);
+  EXPECT_EQ(Pixel(93, 100), kGreen);
+  EXPECT_EQ(Pixel(107, 100), kRed);
+}
+
+TEST_F(SdlBackendTest, ShaderFilesThatDoNotBuildGiveMinusOne) {
+  const std::string bad[] = {(dir_ / "missing.pso").string(),
+                             Text("syntax.pso", "#version 330 core\nvoid main() { oops }\n"),
+                             Text("empty.pso", "")};
+  for (const auto& path : bad)
+    EXPECT_EQ(kit_->LoadPixelShader(path.c_str()), kInvalidHandle) << path;
+  EXPECT_EQ(kit_->GetLiveCounts().shaders, 0);
+}
+
+// The title ripple's path: copy the back buffer into a screen, then draw it
+// back through a pixel shader that reads tex0 at uv and the registers c[].
+TEST_F(SdlBackendTest, ShaderPassSamplesTheCopyUprightAndReadsRegisters) {
+  const std::string path =
+      Text("tint.pso",
+           "#version 330 core\n"
+           "in vec2 uv;\nout vec4 fragColor;\n"
+           "uniform sampler2D tex0;\nuniform vec4 c[32];\n"
+           "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 1.0); }\n");
+  const Handle shader = kit_->LoadPixelShader(path.c_str());
+  ASSERT_GT(shader, 0);
+  const Handle copy = kit_->MakeScreen(640, 480, false);
+  ASSERT_GT(copy, 0);
+
+  kit_->DrawBox(0, 0, 640, 240, MakeColor(255, 0, 0), true);  // top half red
+  ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
+  kit_->ClearScreen();
+
+  std::array<ShaderVertex, 6> v{};
+  const std::array<std::array<float, 4>, 4> corners{
+      {{0, 0, 0, 0}, {640, 0, 1, 0}, {0, 480, 0, 1}, {640, 480, 1, 1}}};
+  const int order[] = {0, 1, 3, 0, 3, 2};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const auto& c = corners[static_cast<std::size_t>(order[i])];
+    v[i].x = c[0], v[i].y = c[1], v[i].rhw = 1, v[i].u = c[2], v[i].v = c[3];
+  }
+  EXPECT_EQ(kit_->SetPixelShader(shader), 0);
+  kit_->SetShaderTexture(0, copy);
+  kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
+  EXPECT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
+  EXPECT_EQ(Pixel(320, 100), (Rgba{255, 0, 255, 255}));  // red copy plus blue register
+  EXPECT_EQ(Pixel(320, 400), kBlue);
+
+  // Without a working shader the pass draws nothing.
+  kit_->ClearScreen();
+  kit_->DeleteShader(shader);
+  EXPECT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), -1);
+  EXPECT_EQ(Pixel(320, 100), kBlack);
+}
+
+TEST_F(SdlBackendTest, DefaultFontDrawsJapaneseText) {
+  kit_->SetDefaultFont("メイリオ", -1);
+  kit_->SetFontSize(24);
+  ASSERT_EQ(kit_->DrawFormattedText(10, 10, MakeColor(255, 255, 255), "しょうり！"), 0);
+  auto area = ReadPixels(*kit_, kBackBuffer, 0, 0, 200, 60);
+  ASSERT_TRUE(area);
+  int lit = 0;
+  for (const Rgba& p : *area) lit += p[0] > 128 ? 1 : 0;
+  EXPECT_GT(lit, 50);
+
+  const Handle font = kit_->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
+  ASSERT_GT(font, 0);
+  EXPECT_EQ(kit_->DeleteFont(font), 0);
+  EXPECT_EQ(kit_->DrawText(0, 100, "あ", MakeColor(255, 255, 255), font), -1);
+  EXPECT_EQ(kit_->GetLiveCounts().fonts, 0);
+}
+
+TEST(TextMeasure, JapaneseRowsHaveWidthThatGrowsWithTheText) {
+  const auto shortRow = MeasureTextWidth("メイリオ", 20, 0, "こんにちは");
+  const auto longRow = MeasureTextWidth("メイリオ", 20, 0, "こんにちは、シオナギです。");
+  ASSERT_TRUE(shortRow && longRow);
+  EXPECT_GT(*shortRow, 5 * 10);  // five full-width glyphs at 20 px, not missing-glyph slivers
+  EXPECT_GT(*longRow, *shortRow);
+}
+
+TEST_F(SdlBackendTest, SoundHandlesDieWithDeleteAllSounds) {
+  const fs::path wav = dir_ / "beep.wav";
+  fixture::WriteBytes(wav, fixture::EncodeWav(4410));
+  EXPECT_EQ(kit_->LoadSound((dir_ / "missing.wav").string().c_str(), 1), kInvalidHandle);
+  EXPECT_EQ(kit_->LoadSound(Text("noise.wav", "RIFF nonsense").c_str(), 1), kInvalidHandle);
+
+  const Handle h = kit_->LoadSound(wav.string().c_str(), 3);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(kit_->SetSoundLoopPoint(h, 20), 0);
+  EXPECT_EQ(kit_->PlaySound(h, kPlayLoop, true), 0);
+  EXPECT_EQ(kit_->PlaySound(h, kPlayBackground, true), 0);
+  EXPECT_EQ(kit_->GetLiveCounts().sounds, 1);
+
+  EXPECT_EQ(kit_->DeleteAllSounds(), 0);
+  EXPECT_EQ(kit_->GetLiveCounts().sounds, 0);
+  EXPECT_EQ(kit_->PlaySound(h, kPlayBackground, true), -1);
+  EXPECT_EQ(kit_->StopSound(h), -1);
+  EXPECT_EQ(kit_->DeleteSound(h), -1);
+  const Handle again = kit_->LoadSound(wav.string().c_str(), 1);
+  EXPECT_GT(again, h);
+}
+
+TEST_F(SdlBackendTest, FileSoundNeedsAReadableFile) {
+  const fs::path wav = dir_ / "tune.wav";
+  fixture::WriteBytes(wav, fixture::EncodeWav(44100));
+  EXPECT_EQ(kit_->PlaySoundFile((dir_ / "missing.wav").string().c_str(), kPlayLoop), -1);
+  EXPECT_EQ(kit_->PlaySoundFile(wav.string().c_str(), kPlayLoop), 0);
+  EXPECT_EQ(kit_->PlaySoundFile(wav.string().c_str(), kPlayBackground), 0);  // replaces
+  EXPECT_EQ(kit_->StopSoundFile(), 0);
+}
+
+TEST_F(SdlBackendTest, RandomStaysWithinItsInclusiveRange) {
+  std::array<int, 4> seen{};
+  for (int i = 0; i < 400; ++i) {
+    const int r = kit_->Random(3);
+    ASSERT_TRUE(r >= 0 && r <= 3) << r;
+    ++seen[static_cast<std::size_t>(r)];
+  }
+  for (int n : seen) EXPECT_GT(n, 0);  // 0 and 3 both reachable
+  EXPECT_EQ(kit_->Random(0), 0);
+}
+
+}  // namespace
+}  // namespace platform::sdl
+
+namespace platform::sdl {
+namespace {
+
+// The disk audio driver writes the mixed output to a file: the loop must
+// jump from the last sample straight back to the loop point, with no gap.
+TEST(SdlSoundLoop, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("shionagi-loop-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path out = dir / "mixed.raw";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+
+  // 4410 frames whose sample value is the frame number + 1, loop point at
+  // 50 ms = frame 2205.
+  constexpr int kFrames = 4410, kLoopFrame = 2205;
+  std::vector<std::uint8_t> wav = fixture::EncodeWav(kFrames);
+  for (int i = 0; i < kFrames; ++i)
+    for (int ch = 0; ch < 2; ++ch) {
+      const std::size_t at = 44 + static_cast<std::size_t>(i * 4 + ch * 2);
+      wav[at] = static_cast<std::uint8_t>((i + 1) & 0xff);
+      wav[at + 1] = static_cast<std::uint8_t>((i + 1) >> 8);
+    }
+  fixture::WriteBytes(dir / "ramp.wav", wav);
+
+  {
+    auto kit = CreateSdlBackend();
+    ASSERT_EQ(kit->PlatformInit(), 0);
+    const Handle h = kit->LoadSound((dir / "ramp.wav").c_str(), 1);
+    ASSERT_GT(h, 0) << "the disk audio driver did not open";
+    kit->SetSoundLoopPoint(h, 50);
+    kit->PlaySound(h, kPlayLoop, true);
+    for (int frame = 0; frame < 30; ++frame) kit->FlipScreen();  // half a second
+    kit->PlatformEnd();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::ifstream in(out, std::ios::binary);
+  std::vector<std::int16_t> left;
+  std::array<std::int16_t, 2> frame{};
+  while (in.read(reinterpret_cast<char*>(frame.data()), sizeof(frame))) left.push_back(frame[0]);
+  fs::remove_all(dir);
+
+  const auto first = std::find(left.begin(), left.end(), 1);
+  ASSERT_NE(first, left.end()) << "the sound never started";
+  const auto played = static_cast<std::size_t>(left.end() - first);
+  // The first pass and three loops; what follows the stop may be silence.
+  const auto checked = static_cast<std::size_t>(kFrames + 3 * (kFrames - kLoopFrame));
+  ASSERT_GT(played, checked);
+  for (std::size_t i = 0; i < checked; ++i) {
+    const int expected =
+        i < kFrames ? static_cast<int>(i) + 1
+                    : kLoopFrame + 1 + static_cast<int>((i - kFrames) % (kFrames - kLoopFrame));
+    ASSERT_EQ(first[static_cast<std::ptrdiff_t>(i)], expected) << "output frame " << i;
+  }
+}
+
+}  // namespace
+}  // namespace platform::sdl

@@ -1,0 +1,114 @@
+# Shared by the real-window tests: a private Xvfb, the game started in it,
+# the start-up question answered, and cleanup on every exit path.
+# Usage: source this file with GAME_DIR set, then call the functions.
+
+set -euo pipefail
+
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+PROBE="$HERE/x11_probe.py"
+XVFB_PID=""
+GAME_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cleanup() {
+  if [ -n "$GAME_PID" ]; then
+    pkill -KILL -P "$GAME_PID" 2>/dev/null || true
+    kill -KILL "$GAME_PID" 2>/dev/null || true
+  fi
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+WORK="$(mktemp -d)"
+
+# Starts Xvfb with the given screen size on a free display; sets DISPLAY.
+start_xvfb() {
+  local size="$1" n
+  for n in $(seq 91 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      if xdpyinfo >/dev/null 2>&1; then return 0; fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  done
+  fail "no Xvfb display could be started"
+}
+
+# Starts the game in the background from its own folder; stderr to a file.
+start_game() {
+  (cd "$GAME_DIR" && exec timeout -s KILL 120 ./shionagi >"$WORK/game.out" 2>"$WORK/game.err") &
+  GAME_PID=$!
+}
+
+# Waits up to $2 seconds (default 15) for a condition command to succeed.
+wait_for() {
+  local cmd="$1" limit="${2:-15}" i
+  for i in $(seq $((limit * 5))); do
+    if eval "$cmd"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+question_window() {
+  xwininfo -root -tree 2>/dev/null | grep '"起動オプション"' | awk '{print $1}' | head -n1
+}
+
+# Answers the start-up question with a key: Return (Yes) or Escape (No).
+answer_question() {
+  local key="$1" w=""
+  wait_for '[ -n "$(question_window)" ]' 15 || fail "the start-up question never appeared"
+  w="$(question_window)"
+  sleep 0.3  # let the box map and take the keyboard
+  xdotool key --window "$w" "$key"
+}
+
+# The game's top-level window id, once mapped. GAME_PID is the timeout
+# guard; the window carries the pid of the game under it.
+game_window() {
+  local pid
+  pid="$(pgrep -P "$GAME_PID" 2>/dev/null | head -n1)"
+  [ -n "$pid" ] || return 0
+  xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1
+}
+
+wait_game_window() {
+  wait_for '[ -n "$(game_window)" ]' 20 || fail "the game window never appeared; stderr: $(cat "$WORK/game.err")"
+  game_window
+}
+
+# Width and height of a window's client area, as "W H".
+window_size() {
+  xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
+}
+
+window_title() {
+  xwininfo -id "$1" | sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p'
+}
+
+# Waits up to $1 seconds for the game to end; sets GAME_RC to its exit code,
+# or to "running" when it did not end.
+wait_game_exit() {
+  local limit="${1:-15}" i
+  GAME_RC=running
+  for i in $(seq $((limit * 5))); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      GAME_RC=0
+      wait "$GAME_PID" || GAME_RC=$?
+      GAME_PID=""
+      return 0
+    fi
+    sleep 0.2
+  done
+}
