@@ -23,9 +23,17 @@ std::optional<int> MeasureTextWidth(const std::string& face, int size, int thick
   auto it = faces.find(key);
   if (it == faces.end()) it = faces.emplace(key, sdl::OpenFace(face, size, thickness)).first;
   if (!it->second) return std::nullopt;
-  int width = 0, height = 0;
-  if (TTF_SizeUTF8(it->second.get(), utf8.c_str(), &width, &height) != 0) return std::nullopt;
-  return width;
+  if (utf8.empty()) return 0;
+  const sdl::SurfacePtr drawn(
+      TTF_RenderUTF8_Blended(it->second.get(), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (!drawn) return std::nullopt;
+  const sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return std::nullopt;
+  const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+  for (int x = rgba->w - 1; x >= 0; --x)
+    for (int y = 0; y < rgba->h; ++y)
+      if (pixels[y * rgba->pitch + x * 4 + 3] != 0) return x + 1;
+  return 0;
 }
 
 }  // namespace platform

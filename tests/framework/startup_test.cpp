@@ -85,8 +85,11 @@ TEST(Startup, ClosingTheWindowEndsTheLoopBeforeAnySceneWorkAndExitsZero) {
   // still holds; its Finalize is never called.
   bool ended = false;
   for (const auto& r : run.records) {
-    if (r.op == "PlatformEnd") ended = true;
-    else if (ended) EXPECT_EQ(r.op.rfind("Delete", 0), 0u) << r.op;
+    if (r.op == "PlatformEnd") {
+      ended = true;
+    } else if (ended) {
+      EXPECT_EQ(r.op.rfind("Delete", 0), 0u) << r.op;
+    }
   }
   EXPECT_TRUE(ended);
 }
