@@ -1,6 +1,7 @@
 // The replay tool's command-line contract, which other checks rely on.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -24,8 +25,10 @@ std::string Tool() {
 }
 
 Result Replay(const std::string& args, const std::string& script = "") {
-  const std::string scriptPath = ::testing::TempDir() + "replay_script.txt";
-  const std::string errPath = ::testing::TempDir() + "replay_err.txt";
+  // ctest runs tests in parallel processes: name the files after this one.
+  const std::string stem = ::testing::TempDir() + "replay_" + std::to_string(getpid());
+  const std::string scriptPath = stem + "_script.txt";
+  const std::string errPath = stem + "_err.txt";
   std::ofstream(scriptPath) << script;
   const std::string cmd =
       Tool() + " " + args + (script.empty() ? "" : " --input " + scriptPath) + " 2>" + errPath;
