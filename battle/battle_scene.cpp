@@ -101,9 +101,8 @@ void BattleScene::Initialize() {
   platform::PlaySound(sounds_.musicSound, platform::kPlayLoop, true);
 }
 
-// The jingle started at the end of the battle plays on into the result
-// screen, so clearSound stays loaded; the result screen's exit or the chord's
-// DeleteAllSounds frees it later.
+// Everything the battle loaded goes with it, so that a long session does not
+// pile up resources; only the victory jingle is left to finish first.
 void BattleScene::Finalize() {
   BaseScene::Finalize();
   BattleImages& im = images_;
@@ -128,6 +127,8 @@ void BattleScene::Finalize() {
   for (platform::Handle* sound : {&sounds_.musicSound, &sounds_.holdSound, &sounds_.changeSound,
                                   &sounds_.burstSound, &sounds_.damageSound})
     platform::DeleteSound(std::exchange(*sound, platform::kNoHandle));
+  // The victory jingle plays on into the result screen, and goes when done.
+  platform::DeleteSoundWhenDone(std::exchange(sounds_.clearSound, platform::kNoHandle));
 }
 
 bool BattleScene::ExitChordHeld() const {

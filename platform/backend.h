@@ -67,6 +67,7 @@ class Backend {
   virtual int PlaySound(Handle sound, int mode, bool fromStart) = 0;
   virtual int StopSound(Handle sound) = 0;
   virtual int DeleteSound(Handle sound) = 0;
+  virtual int DeleteSoundWhenDone(Handle sound) = 0;
   virtual int SetSoundLoopPoint(Handle sound, int milliseconds) = 0;
   virtual int DeleteAllSounds() = 0;
   virtual int PlaySoundFile(const char* path, int mode) = 0;

@@ -107,6 +107,7 @@ Handle LoadSound(const char* path, int buffers) { FORWARD(kInvalidHandle, LoadSo
 int PlaySound(Handle s, int mode, bool fromStart) { FORWARD(-1, PlaySound(s, mode, fromStart)); }
 int StopSound(Handle s) { FORWARD(-1, StopSound(s)); }
 int DeleteSound(Handle s) { FORWARD(-1, DeleteSound(s)); }
+int DeleteSoundWhenDone(Handle s) { FORWARD(-1, DeleteSoundWhenDone(s)); }
 int SetSoundLoopPoint(Handle s, int ms) { FORWARD(-1, SetSoundLoopPoint(s, ms)); }
 int DeleteAllSounds() { FORWARD(-1, DeleteAllSounds()); }
 int PlaySoundFile(const char* path, int mode) { FORWARD(-1, PlaySoundFile(path, mode)); }

@@ -112,6 +112,9 @@ Handle LoadSound(const char* path, int buffers);
 int PlaySound(Handle sound, int mode, bool fromStart = true);
 int StopSound(Handle sound);
 int DeleteSound(Handle sound);
+// Frees the sound once it has played out (at once when it is not playing):
+// a jingle may outlive the scene that started it.
+int DeleteSoundWhenDone(Handle sound);
 int SetSoundLoopPoint(Handle sound, int milliseconds);
 int DeleteAllSounds();  // also stops the file sound
 int PlaySoundFile(const char* path, int mode);

@@ -58,13 +58,15 @@ std::vector<InputEvent> ParseInputScript(std::istream& in) {
     const std::string& name = w[1];
     const std::size_t args = w.size() - 2;
     auto need = [&](std::size_t n) {
-      if (args != n) throw ScriptError(lineNo, name + " takes " + std::to_string(n) + " argument(s)");
+      if (args != n)
+        throw ScriptError(lineNo, name + " takes " + std::to_string(n) + " argument(s)");
     };
 
     if (name == "move") {
       need(2);
       e.kind = InputEvent::Kind::Move;
-      if (!ParseInt(w[2], e.a) || !ParseInt(w[3], e.b)) throw ScriptError(lineNo, "bad coordinates");
+      if (!ParseInt(w[2], e.a) || !ParseInt(w[3], e.b))
+        throw ScriptError(lineNo, "bad coordinates");
     } else if (name == "down" || name == "up") {
       need(1);
       e.kind = name == "down" ? InputEvent::Kind::Down : InputEvent::Kind::Up;
@@ -74,9 +76,12 @@ std::vector<InputEvent> ParseInputScript(std::istream& in) {
       need(2);
       e.a = KeyCodeFromName(w[2]);
       if (e.a < 0) throw ScriptError(lineNo, "unknown key " + w[2]);
-      if (w[3] == "down") e.kind = InputEvent::Kind::KeyDown;
-      else if (w[3] == "up") e.kind = InputEvent::Kind::KeyUp;
-      else throw ScriptError(lineNo, "key state must be down or up");
+      if (w[3] == "down")
+        e.kind = InputEvent::Kind::KeyDown;
+      else if (w[3] == "up")
+        e.kind = InputEvent::Kind::KeyUp;
+      else
+        throw ScriptError(lineNo, "key state must be down or up");
     } else if (name == "wheel") {
       need(1);
       e.kind = InputEvent::Kind::Wheel;

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-using RecordValue = std::variant<std::monostate, std::int64_t, double, std::string, std::vector<int>>;
+using RecordValue =
+    std::variant<std::monostate, std::int64_t, double, std::string, std::vector<int>>;
 
 struct Record {
   int frame = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/png_size.h"
+#include "platform/wav_info.h"
 
 namespace platform {
 
@@ -47,9 +48,13 @@ std::string RecordingBackend::SoundName(Handle h) const {
   return s ? s->name : std::string();
 }
 
+bool RecordingBackend::Playing(const Sound& s) const {
+  return s.playing && (s.looping || frame_ < s.startFrame + s.lengthFrames);
+}
+
 bool RecordingBackend::IsSoundPlaying(Handle h) const {
   const Sound* s = sounds_.Find(h);
-  return s != nullptr && s->playing;
+  return s != nullptr && Playing(*s);
 }
 
 int RecordingBackend::SoundLoopPoint(Handle h) const {
@@ -59,8 +64,10 @@ int RecordingBackend::SoundLoopPoint(Handle h) const {
 
 void RecordingBackend::AddImageField(Record& r, Handle h) const {
   const Image* img = images_.Find(h);
-  if (img) r.Set("image", img->name);
-  else r.Set("image", std::monostate{});
+  if (img)
+    r.Set("image", img->name);
+  else
+    r.Set("image", std::monostate{});
 }
 
 void RecordingBackend::AddColorField(Record& r, Color c) const {
@@ -123,12 +130,23 @@ int RecordingBackend::FlipScreen() {
   // A flip ends one pass of the loop and starts the next: the new frame's
   // scripted input takes effect now, before the loop refreshes its counters.
   ++frame_;
+  for (std::size_t i = 0; i < freeWhenDone_.size();) {
+    const Sound* s = sounds_.Find(freeWhenDone_[i]);
+    if (s != nullptr && Playing(*s)) {
+      ++i;
+      continue;
+    }
+    sounds_.Remove(freeWhenDone_[i]);
+    freeWhenDone_[i] = freeWhenDone_.back();
+    freeWhenDone_.pop_back();
+  }
   while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame_)
     Apply(script_[nextEvent_++]);
   return 0;
 }
 int RecordingBackend::SetDrawTarget(Handle screen) {
-  Add("SetDrawTarget").Set("screen", screen == kBackBuffer ? std::string("back") : ImageName(screen));
+  Add("SetDrawTarget")
+      .Set("screen", screen == kBackBuffer ? std::string("back") : ImageName(screen));
   return 0;
 }
 int RecordingBackend::ShowMouseCursor(int show) {
@@ -199,7 +217,8 @@ int RecordingBackend::DrawImage(int x, int y, Handle image, bool transparent) {
 
 int RecordingBackend::DrawImageRotated(int cx, int cy, double scale, double angle, Handle image,
                                        bool transparent, bool mirrored) {
-  Record& r = Add("DrawImageRotated").Set("cx", cx).Set("cy", cy).Set("scale", scale).Set("angle", angle);
+  Record& r =
+      Add("DrawImageRotated").Set("cx", cx).Set("cy", cy).Set("scale", scale).Set("angle", angle);
   AddImageField(r, image);
   r.Set("transparent", transparent ? 1 : 0).Set("mirrored", mirrored ? 1 : 0);
   return images_.Find(image) ? 0 : -1;
@@ -265,15 +284,19 @@ Handle RecordingBackend::LoadPixelShader(const char* path) {
 int RecordingBackend::DeleteShader(Handle shader) {
   Record& r = Add("DeleteShader");
   const std::string* name = shaders_.Find(shader);
-  if (name) r.Set("shader", *name);
-  else r.Set("shader", std::monostate{});
+  if (name)
+    r.Set("shader", *name);
+  else
+    r.Set("shader", std::monostate{});
   return shaders_.Remove(shader) ? 0 : -1;
 }
 int RecordingBackend::SetPixelShader(Handle shader) {
   Record& r = Add("SetPixelShader");
   const std::string* name = shaders_.Find(shader);
-  if (name) r.Set("shader", *name);
-  else r.Set("shader", std::monostate{});
+  if (name)
+    r.Set("shader", *name);
+  else
+    r.Set("shader", std::monostate{});
   return name ? 0 : -1;
 }
 int RecordingBackend::SetShaderTexture(int stage, Handle image) {
@@ -332,7 +355,9 @@ int RecordingBackend::DrawText(int x, int y, const char* text, Color color, Hand
   Record& r = Add("DrawText").Set("x", x).Set("y", y).Set("text", std::string(text));
   AddColorField(r, color);
   if (const Font* f = fonts_.Find(font)) {
-    r.Set("font.face", f->face).Set("font.size", f->size).Set("font.thickness", f->thickness)
+    r.Set("font.face", f->face)
+        .Set("font.size", f->size)
+        .Set("font.thickness", f->thickness)
         .Set("font.type", f->type);
   } else if (font == kNoHandle) {
     r.Set("font.size", defaultFontSize_);
@@ -362,25 +387,35 @@ Handle RecordingBackend::LoadSound(const char* path, int buffers) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
-  const Handle h = sounds_.Add({path});
+  Sound sound;
+  sound.name = path;
+  const double seconds = ReadWavSeconds(path).value_or(0.0);
+  sound.lengthFrames = static_cast<int>(seconds * 60.0 + 0.999);
+  const Handle h = sounds_.Add(sound);
   r.Set("handle", h);
   return h;
 }
 int RecordingBackend::PlaySound(Handle sound, int mode, bool fromStart) {
   Sound* s = sounds_.Find(sound);
   Record& r = Add("PlaySound");
-  if (s) r.Set("sound", s->name);
-  else r.Set("sound", std::monostate{});
+  if (s)
+    r.Set("sound", s->name);
+  else
+    r.Set("sound", std::monostate{});
   r.Set("mode", mode).Set("fromStart", fromStart ? 1 : 0);
   if (!s) return -1;
+  if (fromStart || !Playing(*s)) s->startFrame = frame_;
   s->playing = true;
+  s->looping = mode == kPlayLoop;
   return 0;
 }
 int RecordingBackend::StopSound(Handle sound) {
   Sound* s = sounds_.Find(sound);
   Record& r = Add("StopSound");
-  if (s) r.Set("sound", s->name);
-  else r.Set("sound", std::monostate{});
+  if (s)
+    r.Set("sound", s->name);
+  else
+    r.Set("sound", std::monostate{});
   if (!s) return -1;
   s->playing = false;
   return 0;
@@ -390,11 +425,25 @@ int RecordingBackend::DeleteSound(Handle sound) {
   r.Set("sound", SoundName(sound));
   return sounds_.Remove(sound) ? 0 : -1;
 }
+int RecordingBackend::DeleteSoundWhenDone(Handle sound) {
+  Record& r = Add("DeleteSoundWhenDone");
+  r.Set("sound", SoundName(sound));
+  const Sound* s = sounds_.Find(sound);
+  if (s == nullptr) return -1;
+  if (Playing(*s))
+    freeWhenDone_.push_back(sound);
+  else
+    sounds_.Remove(sound);
+  return 0;
+}
+
 int RecordingBackend::SetSoundLoopPoint(Handle sound, int ms) {
   Sound* s = sounds_.Find(sound);
   Record& r = Add("SetSoundLoopPoint");
-  if (s) r.Set("sound", s->name);
-  else r.Set("sound", std::monostate{});
+  if (s)
+    r.Set("sound", s->name);
+  else
+    r.Set("sound", std::monostate{});
   r.Set("ms", ms);
   if (!s) return -1;
   s->loopPointMs = ms;
@@ -403,6 +452,7 @@ int RecordingBackend::SetSoundLoopPoint(Handle sound, int ms) {
 int RecordingBackend::DeleteAllSounds() {
   Add("DeleteAllSounds");
   sounds_.Clear();
+  freeWhenDone_.clear();
   fileSound_.clear();
   return 0;
 }

@@ -19,10 +19,10 @@ namespace platform {
 
 struct RecordingOptions {
   std::uint32_t seed = 1;
-  bool answerYes = false;      // the start-up question
-  bool initFails = false;      // PlatformInit returns -1
+  bool answerYes = false;         // the start-up question
+  bool initFails = false;         // PlatformInit returns -1
   bool missingFilesFail = false;  // loads of absent files return -1
-  int frameLimit = -1;         // ProcessMessages reports a close after this many frames
+  int frameLimit = -1;            // ProcessMessages reports a close after this many frames
 };
 
 class RecordingBackend : public Backend {
@@ -102,6 +102,7 @@ class RecordingBackend : public Backend {
   int PlaySound(Handle sound, int mode, bool fromStart) override;
   int StopSound(Handle sound) override;
   int DeleteSound(Handle sound) override;
+  int DeleteSoundWhenDone(Handle sound) override;
   int SetSoundLoopPoint(Handle sound, int milliseconds) override;
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;
@@ -119,11 +120,17 @@ class RecordingBackend : public Backend {
     std::string face;
     int size = 0, thickness = 0, type = 0;
   };
+  // A sound plays for as long as its WAV file lasts (frames at 60 per
+  // second), or forever when looping; a missing file lasts no time.
   struct Sound {
     std::string name;
     bool playing = false;
+    bool looping = false;
+    int startFrame = 0;
+    int lengthFrames = 0;
     int loopPointMs = 0;
   };
+  bool Playing(const Sound& s) const;
 
   Record& Add(std::string op);
   void AddImageField(Record& r, Handle h) const;
@@ -154,6 +161,7 @@ class RecordingBackend : public Backend {
   HandleTable<Image> images_;
   HandleTable<Font> fonts_;
   HandleTable<Sound> sounds_;
+  std::vector<Handle> freeWhenDone_;
   HandleTable<std::string> shaders_;
 };
 

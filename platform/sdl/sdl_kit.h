@@ -94,6 +94,7 @@ class SdlKit : public Backend {
   int PlaySound(Handle sound, int mode, bool fromStart) override;
   int StopSound(Handle sound) override;
   int DeleteSound(Handle sound) override;
+  int DeleteSoundWhenDone(Handle sound) override;
   int SetSoundLoopPoint(Handle sound, int milliseconds) override;
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;

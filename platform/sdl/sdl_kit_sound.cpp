@@ -9,6 +9,7 @@ int SdlKit::PlaySound(Handle s, int mode, bool fromStart) {
 }
 int SdlKit::StopSound(Handle s) { return sound_.Stop(s); }
 int SdlKit::DeleteSound(Handle s) { return sound_.Delete(s); }
+int SdlKit::DeleteSoundWhenDone(Handle s) { return sound_.DeleteWhenDone(s); }
 int SdlKit::SetSoundLoopPoint(Handle s, int ms) { return sound_.SetLoopPoint(s, ms); }
 int SdlKit::DeleteAllSounds() { return sound_.DeleteAll(); }
 int SdlKit::PlaySoundFile(const char* path, int mode) { return sound_.PlayFile(path, mode); }

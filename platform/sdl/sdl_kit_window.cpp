@@ -191,6 +191,7 @@ int SdlKit::FlipScreen() {
   SDL_GL_SwapWindow(window_.get());
   renderer_->AfterPresent();
   pacer_.Wait();
+  sound_.FreeFinished();
   return 0;
 }
 

@@ -97,6 +97,26 @@ int SoundSystem::Delete(Handle handle) {
   return 0;
 }
 
+int SoundSystem::DeleteWhenDone(Handle handle) {
+  if (sounds_.Find(handle) == nullptr) return -1;
+  if (!IsPlaying(handle)) return Delete(handle);
+  freeWhenDone_.push_back(handle);
+  return 0;
+}
+
+void SoundSystem::FreeFinished() {
+  for (std::size_t i = 0; i < freeWhenDone_.size();) {
+    const Handle h = freeWhenDone_[i];
+    if (sounds_.Find(h) != nullptr && IsPlaying(h)) {
+      ++i;
+      continue;
+    }
+    Delete(h);
+    freeWhenDone_[i] = freeWhenDone_.back();
+    freeWhenDone_.pop_back();
+  }
+}
+
 int SoundSystem::SetLoopPoint(Handle handle, int milliseconds) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
@@ -113,6 +133,7 @@ int SoundSystem::DeleteAll() {
   });
   loopVoices_.StopAll();
   sounds_.Clear();
+  freeWhenDone_.clear();
   StopFile();
   return 0;
 }

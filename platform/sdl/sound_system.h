@@ -27,6 +27,10 @@ class SoundSystem {
   int Play(Handle sound, int mode, bool fromStart);
   int Stop(Handle sound);
   int Delete(Handle sound);
+  // Frees the sound once none of its buffers plays any more.
+  int DeleteWhenDone(Handle sound);
+  // Frees the sounds waiting for their end that have ended; once a frame.
+  void FreeFinished();
   int SetLoopPoint(Handle sound, int milliseconds);
   int DeleteAll();
   int PlayFile(const char* path, int mode);
@@ -54,6 +58,7 @@ class SoundSystem {
   int channelCount_ = 0;
   std::vector<int> freeChannels_;
   HandleTable<Sound> sounds_;
+  std::vector<Handle> freeWhenDone_;
   MusicPtr music_;
   LoopVoices loopVoices_;
 };

@@ -328,6 +328,10 @@ TEST(BattleFlow, LeavingForTheResultKeepsTheWinningJinglePlaying) {
     boardFreed = boardFreed || r.Str("image") == "img/board.png";
   EXPECT_TRUE(boardFreed);
   EXPECT_EQ(OpsNamed(change, "DeleteFont").size(), 1u);
+  // Once played out (3.4 s), the jingle is freed as well.
+  f.h.Run(210);
+  EXPECT_EQ(f.h.backend().SoundName(clear), "");
+  EXPECT_EQ(f.h.backend().GetLiveCounts().sounds, 0);
 }
 
 TEST(BattleFlow, StateJsonListsColumnsTopToBottomTheScoredCountsAndTheFlags) {
