@@ -23,3 +23,7 @@ test: build
 
 test-asan: build-asan
 	ctest --preset asan
+
+# The monkey test for two million frames instead of the suite's hundred thousand.
+monkey-long: build-asan
+	cd build-asan/game && SHIONAGI_MONKEY_FRAMES=2000000 ../tests/shionagi_tests --gtest_filter='Monkey.*'
