@@ -53,8 +53,12 @@ TEST(Resources, TwentyLoopsFindTheSameResourcesAndMemoryAtTheTitle) {
     EXPECT_EQ(counts[i].sounds, counts[0].sounds) << "loop " << i;
     EXPECT_EQ(counts[i].shaders, counts[0].shaders) << "loop " << i;
   }
-  // The first loops warm up allocators; after that memory stays put.
+  // The first loops warm up allocators; after that memory stays put. Under
+  // AddressSanitizer freed memory sits in quarantine, so the figure says
+  // nothing there; the live counts above still hold.
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LE(memory.back() - memory[2], 1024) << "KiB grown from loop 3 to loop 20";
+#endif
 }
 
 }  // namespace
