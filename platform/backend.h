@@ -61,7 +61,7 @@ class Backend {
   virtual int SetFontSize(int size) = 0;
   // The text arrives already formatted; recorded and drawn like DrawText with
   // the default font.
-  virtual int DrawFormattedText(int x, int y, Color color, const std::string& text) = 0;
+  virtual int DrawFormattedText(int x, int y, Color color, const char* text) = 0;
 
   virtual Handle LoadSound(const char* path, int buffers) = 0;
   virtual int PlaySound(Handle sound, int mode, bool fromStart) = 0;

@@ -100,7 +100,7 @@ int DrawFormattedText(int x, int y, Color color, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(text.data(), text.size(), format, args);
   va_end(args);
-  FORWARD(-1, DrawFormattedText(x, y, color, std::string(text.data())));
+  FORWARD(-1, DrawFormattedText(x, y, color, text.data()));
 }
 
 Handle LoadSound(const char* path, int buffers) { FORWARD(kInvalidHandle, LoadSound(path, buffers)); }

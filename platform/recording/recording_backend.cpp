@@ -372,8 +372,8 @@ int RecordingBackend::SetFontSize(int size) {
   Add("SetFontSize").Set("size", size);
   return 0;
 }
-int RecordingBackend::DrawFormattedText(int x, int y, Color color, const std::string& text) {
-  Record& r = Add("DrawFormattedText").Set("x", x).Set("y", y).Set("text", text);
+int RecordingBackend::DrawFormattedText(int x, int y, Color color, const char* text) {
+  Record& r = Add("DrawFormattedText").Set("x", x).Set("y", y).Set("text", std::string(text));
   AddColorField(r, color);
   r.Set("font.size", defaultFontSize_);
   return 0;

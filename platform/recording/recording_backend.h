@@ -96,7 +96,7 @@ class RecordingBackend : public Backend {
   int DeleteFont(Handle font) override;
   int DrawText(int x, int y, const char* text, Color color, Handle font) override;
   int SetFontSize(int size) override;
-  int DrawFormattedText(int x, int y, Color color, const std::string& text) override;
+  int DrawFormattedText(int x, int y, Color color, const char* text) override;
 
   Handle LoadSound(const char* path, int buffers) override;
   int PlaySound(Handle sound, int mode, bool fromStart) override;

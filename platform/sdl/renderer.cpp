@@ -140,6 +140,30 @@ std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   return s;
 }
 
+std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
+  if (source.width <= 0 || source.height <= 0) return nullptr;
+  auto s = std::make_shared<Surface>();
+  s->texture = NewTexture(source.width, source.height, nullptr, 0);
+  s->width = source.width;
+  s->height = source.height;
+  s->hasAlpha = source.hasAlpha;
+  // Read from the source through a framebuffer of its own, then let go of it.
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  const GlFramebuffer reader(id);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         source.texture.get(), 0);
+  const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s->texture.get());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, source.width, source.height);
+  }
+  BindTarget();
+  return complete ? s : nullptr;
+}
+
 std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAlpha) {
   if (width <= 0 || height <= 0) return nullptr;
   auto s = std::make_shared<Surface>();

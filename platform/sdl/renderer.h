@@ -29,6 +29,8 @@ class Renderer {
 
   // A picture's pixels as a texture; nullptr for an unusable surface.
   std::shared_ptr<Surface> Upload(SDL_Surface* pixels);
+  // A texture of its own with the same pixels, for a picture about to change.
+  std::shared_ptr<Surface> Duplicate(const Surface& source);
   // An off-screen screen: a texture that can also be drawn into.
   std::shared_ptr<Surface> MakeScreen(int width, int height, bool withAlpha);
 

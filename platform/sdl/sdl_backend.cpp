@@ -4,6 +4,8 @@
 
 namespace platform {
 
-std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<sdl::SdlKit>(); }
+std::unique_ptr<Backend> CreateSdlBackend(SdlBackendOptions options) {
+  return std::make_unique<sdl::SdlKit>(options.paceFrames);
+}
 
 }  // namespace platform

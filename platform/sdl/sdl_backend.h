@@ -6,9 +6,15 @@
 
 namespace platform {
 
+struct SdlBackendOptions {
+  // The game runs at 60 frames per second. Tests and tools that run scenes
+  // headless turn pacing off, so that hundreds of frames take no real time.
+  bool paceFrames = true;
+};
+
 // The real game kit: an SDL2 window with an OpenGL 3.3 core context, pictures
 // through SDL2_image, text through SDL2_ttf and fontconfig, sound through
 // SDL2_mixer. Nothing is opened until PlatformInit.
-std::unique_ptr<Backend> CreateSdlBackend();
+std::unique_ptr<Backend> CreateSdlBackend(SdlBackendOptions options = {});
 
 }  // namespace platform

@@ -16,9 +16,11 @@
 #include "platform/handle_table.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_tracker.h"
+#include "platform/sdl/kit_files.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_objects.h"
+#include "platform/sdl/shared_files.h"
 #include "platform/sdl/sound_system.h"
 #include "platform/sdl/surface.h"
 #include "platform/sdl/text_cache.h"
@@ -27,7 +29,8 @@ namespace platform::sdl {
 
 class SdlKit : public Backend {
  public:
-  SdlKit();
+  // Without pacing FlipScreen returns at once: for headless tests and tools.
+  explicit SdlKit(bool paceFrames = true);
   ~SdlKit() override;
   SdlKit(const SdlKit&) = delete;
   SdlKit& operator=(const SdlKit&) = delete;
@@ -35,6 +38,9 @@ class SdlKit : public Backend {
   // What was drawn, for tests (pixel_probe.cpp).
   std::optional<std::vector<std::array<std::uint8_t, 4>>> ReadPixels(Handle screen, int x, int y,
                                                                      int w, int h);
+  // Decoded files shared between handles, for tests (kit_files.cpp).
+  FileCounts fileCounts() const;
+  bool IsSoundPlaying(Handle sound);
 
   // --- window, frame, input (sdl_kit_window.cpp) -------------------------------
   int SetWindowTitle(const char* title) override;
@@ -87,7 +93,7 @@ class SdlKit : public Backend {
   int DeleteFont(Handle font) override;
   int DrawText(int x, int y, const char* text, Color color, Handle font) override;
   int SetFontSize(int size) override;
-  int DrawFormattedText(int x, int y, Color color, const std::string& text) override;
+  int DrawFormattedText(int x, int y, Color color, const char* text) override;
 
   // --- sound (sdl_kit_sound.cpp) -------------------------------------------------------
   Handle LoadSound(const char* path, int buffers) override;
@@ -109,6 +115,8 @@ class SdlKit : public Backend {
   bool OpenWindow();
   void TearDown();
   const ImageCell* FindImage(Handle h) const;
+  // The picture file's texture: shared while any handle holds it.
+  std::shared_ptr<Surface> LoadPicture(const char* path);
   // The font to draw with for a handle (0 = the default font); id for the cache.
   TTF_Font* ResolveFont(Handle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
@@ -123,6 +131,7 @@ class SdlKit : public Backend {
   bool failureReported_ = false;
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
+  bool paceFrames_ = true;
 
   std::mt19937 rng_;
   FramePacer pacer_;
@@ -131,6 +140,7 @@ class SdlKit : public Backend {
   WindowPtr window_;
   GlContext context_;
   std::unique_ptr<Renderer> renderer_;
+  SharedFiles<Surface> pictures_;
   HandleTable<ImageCell> images_;
   HandleTable<PixelShader> shaders_;
   Handle currentShader_ = kNoHandle;

@@ -10,10 +10,16 @@ namespace platform::sdl {
 
 const ImageCell* SdlKit::FindImage(Handle h) const { return images_.Find(h); }
 
+std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
+  return pictures_.Get(path, [&] {
+    SurfacePtr pixels(IMG_Load(path));
+    return renderer_->Upload(pixels.get());
+  });
+}
+
 Handle SdlKit::LoadImage(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
-  SurfacePtr pixels(IMG_Load(path));
-  auto surface = renderer_->Upload(pixels.get());
+  auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
   const int w = surface->width, h = surface->height;
   return images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
@@ -26,10 +32,8 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
   if (!running_ || path == nullptr || across <= 0 || down <= 0 || count > across * down ||
       cellW <= 0 || cellH <= 0)
     return -1;
-  SurfacePtr pixels(IMG_Load(path));
-  if (!pixels || pixels->w < across * cellW || pixels->h < down * cellH) return -1;
-  auto surface = renderer_->Upload(pixels.get());
-  if (!surface) return -1;
+  auto surface = LoadPicture(path);
+  if (!surface || surface->width < across * cellW || surface->height < down * cellH) return -1;
   for (int i = 0; i < count; ++i)
     out[i] =
         images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
@@ -94,6 +98,7 @@ int SdlKit::DeleteImage(Handle image) {
   const ImageCell* cell = FindImage(image);
   if (cell == nullptr) return -1;
   if (renderer_ && cell->surface.get() == renderer_->target()) renderer_->SetTarget(nullptr);
+  pictures_.Linger(cell->surface);
   images_.Remove(image);
   return 0;
 }
@@ -122,8 +127,18 @@ Handle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
 }
 
 int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
-  const ImageCell* cell = FindImage(destination);
+  ImageCell* cell = images_.Find(destination);
   if (!running_ || cell == nullptr) return -1;
+  if (!cell->surface->framebuffer) {
+    // A picture from a file: once drawn into it no longer matches the file,
+    // and the other handles of that file must not see the change.
+    pictures_.Forget(cell->surface.get());
+    if (cell->surface.use_count() > 1) {
+      auto own = renderer_->Duplicate(*cell->surface);
+      if (!own) return -1;
+      cell->surface = std::move(own);
+    }
+  }
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   return renderer_->CopyToCell(left, top, std::abs(x2 - x1), std::abs(y2 - y1), *cell) ? 0 : -1;
 }

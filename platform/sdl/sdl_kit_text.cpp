@@ -72,7 +72,7 @@ int SdlKit::SetFontSize(int size) {
   return 0;
 }
 
-int SdlKit::DrawFormattedText(int x, int y, Color color, const std::string& text) {
+int SdlKit::DrawFormattedText(int x, int y, Color color, const char* text) {
   return DrawRow(x, y, text, color, kNoHandle);
 }
 

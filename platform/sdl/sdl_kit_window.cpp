@@ -18,7 +18,7 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-SdlKit::SdlKit() : rng_(std::random_device{}()) {}
+SdlKit::SdlKit(bool paceFrames) : paceFrames_(paceFrames), rng_(std::random_device{}()) {}
 
 SdlKit::~SdlKit() { TearDown(); }
 
@@ -149,6 +149,7 @@ void SdlKit::TearDown() {
   if (ttfStarted_) TTF_Quit();
   ttfStarted_ = false;
   images_.Clear();
+  pictures_.Clear();
   shaders_.Clear();
   currentShader_ = kNoHandle;
   stageImages_.fill(kNoHandle);
@@ -190,8 +191,10 @@ int SdlKit::FlipScreen() {
   renderer_->Present(w, h);
   SDL_GL_SwapWindow(window_.get());
   renderer_->AfterPresent();
-  pacer_.Wait();
+  if (paceFrames_) pacer_.Wait();
   sound_.FreeFinished();
+  sound_.EndFrame();
+  pictures_.EndFrame();
   return 0;
 }
 

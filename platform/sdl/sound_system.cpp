@@ -24,6 +24,7 @@ bool SoundSystem::Open() {
 void SoundSystem::Close() {
   if (!open_) return;
   DeleteAll();
+  chunks_.Clear();  // the samples go before the device
   loopVoices_.Detach();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -44,7 +45,11 @@ int SoundSystem::TakeChannel() {
 
 Handle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
-  ChunkPtr chunk(Mix_LoadWAV(path));
+  auto chunk = chunks_.Get(path, [path]() -> std::shared_ptr<Mix_Chunk> {
+    ChunkPtr decoded(Mix_LoadWAV(path));
+    if (!decoded) return nullptr;
+    return std::shared_ptr<Mix_Chunk>(std::move(decoded));
+  });
   if (!chunk) return kInvalidHandle;
   Sound sound;
   sound.chunk = std::move(chunk);
@@ -93,6 +98,7 @@ int SoundSystem::Delete(Handle handle) {
   if (s == nullptr) return -1;
   Halt(handle, *s);
   freeChannels_.insert(freeChannels_.end(), s->channels.begin(), s->channels.end());
+  chunks_.Linger(s->chunk);
   sounds_.Remove(handle);
   return 0;
 }
@@ -130,6 +136,7 @@ int SoundSystem::DeleteAll() {
   sounds_.ForEach([&](Handle h, Sound& s) {
     Halt(h, s);
     freeChannels_.insert(freeChannels_.end(), s.channels.begin(), s.channels.end());
+    chunks_.Linger(s.chunk);
   });
   loopVoices_.StopAll();
   sounds_.Clear();

@@ -2,12 +2,14 @@
 // quietly does nothing, and the game runs silent.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/handle_table.h"
 #include "platform/platform.h"
 #include "platform/sdl/loop_voices.h"
 #include "platform/sdl/sdl_objects.h"
+#include "platform/sdl/shared_files.h"
 
 namespace platform::sdl {
 
@@ -31,20 +33,27 @@ class SoundSystem {
   int DeleteWhenDone(Handle sound);
   // Frees the sounds waiting for their end that have ended; once a frame.
   void FreeFinished();
+  // Frees the sound files whose last handle went during the frame.
+  void EndFrame() { chunks_.EndFrame(); }
   int SetLoopPoint(Handle sound, int milliseconds);
   int DeleteAll();
   int PlayFile(const char* path, int mode);
   int StopFile();
 
   int liveCount() const { return static_cast<int>(sounds_.size()); }
+  // Sound files decoded and still held by a handle; decodes since the start.
+  int liveFiles() const { return chunks_.live(); }
+  int fileDecodes() const { return chunks_.decodes(); }
   // Whether any of the sound's buffers (or its loop voice) is playing.
   bool IsPlaying(Handle sound);
 
  private:
   // Overlapping plays of one sound get a mixer channel each, up to this.
   static constexpr int kMaxBuffers = 16;
+  // Handles of one file share its decoded samples, nothing else: each has
+  // its own channels and loop point, so both may play at once.
   struct Sound {
-    ChunkPtr chunk;
+    std::shared_ptr<Mix_Chunk> chunk;
     std::vector<int> channels;
     std::size_t next = 0;
     int loopPointMs = 0;
@@ -57,6 +66,7 @@ class SoundSystem {
   int frequency_ = 44100;
   int channelCount_ = 0;
   std::vector<int> freeChannels_;
+  SharedFiles<Mix_Chunk> chunks_;
   HandleTable<Sound> sounds_;
   std::vector<Handle> freeWhenDone_;
   MusicPtr music_;

@@ -1,6 +1,4 @@
-// The SDL backend run headless: the offscreen video driver gives a real
-// OpenGL context without a display, the dummy audio driver a mixer without a
-// sound card. What was drawn is read back from the back buffer.
+// The SDL backend's operations, checked by what they draw and return.
 #include "platform/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +14,7 @@
 #include "platform/sdl/pixel_probe.h"
 #include "platform/sdl/text_measure.h"
 #include "tests/platform/fixture_files.h"
+#include "tests/platform/sdl_fixture.h"
 
 namespace platform::sdl {
 namespace {
@@ -25,44 +24,7 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr fixture::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255};
 
-class SdlBackendTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() /
-           ("shionagi-sdl-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    kit_ = CreateSdlBackend();
-    ASSERT_EQ(kit_->PlatformInit(), 0) << "the offscreen video driver did not start";
-    kit_->SetDrawTarget(kBackBuffer);
-    kit_->ClearScreen();
-  }
-  void TearDown() override {
-    if (kit_) kit_->PlatformEnd();
-    kit_.reset();
-    fs::remove_all(dir_);
-  }
-
-  Rgba Pixel(int x, int y, Handle screen = kBackBuffer) {
-    auto p = ReadPixels(*kit_, screen, x, y, 1, 1);
-    return p ? p->front() : Rgba{1, 2, 3, 4};
-  }
-  std::string Png(const char* name, int w, int h, const std::vector<fixture::Rgba>& pixels) {
-    const fs::path path = dir_ / name;
-    fixture::WriteBytes(path, fixture::EncodePng(w, h, pixels));
-    return path.string();
-  }
-  std::string Text(const char* name, const std::string& body) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path) << body;
-    return path.string();
-  }
-
-  fs::path dir_;
-  std::unique_ptr<Backend> kit_;
-};
+class SdlBackendTest : public SdlFixture {};
 
 TEST_F(SdlBackendTest, StartsOnceAndRefusesLateBackendChanges) {
   EXPECT_EQ(kit_->PlatformInit(), 0);  // already running

@@ -1,0 +1,26 @@
+#include "platform/sdl/kit_files.h"
+
+#include "platform/sdl/sdl_kit.h"
+
+namespace platform::sdl {
+
+std::optional<FileCounts> ReadFileCounts(const Backend& backend) {
+  const auto* kit = dynamic_cast<const SdlKit*>(&backend);
+  if (kit == nullptr) return std::nullopt;
+  return kit->fileCounts();
+}
+
+std::optional<bool> IsSoundPlaying(Backend& backend, Handle sound) {
+  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  if (kit == nullptr) return std::nullopt;
+  return kit->IsSoundPlaying(sound);
+}
+
+bool SdlKit::IsSoundPlaying(Handle sound) { return sound_.IsPlaying(sound); }
+
+FileCounts SdlKit::fileCounts() const {
+  return {pictures_.live(), pictures_.decodes(), sound_.liveFiles(), sound_.fileDecodes(),
+          static_cast<int>(textCache_.size())};
+}
+
+}  // namespace platform::sdl
