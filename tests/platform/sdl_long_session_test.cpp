@@ -119,7 +119,8 @@ TEST_F(SdlSteadyTextTest, RowsDrawnEveryFrameAreKeptAndChangingRowsStayBounded) 
   EXPECT_EQ(Rows(), 2);  // a deleted font's rows go with it
 
   for (int score = 0; score < 1000; ++score)
-    kit_->DrawFormattedText(10, 10, MakeColor(255, 255, 255), "score:" + std::to_string(score));
+    kit_->DrawFormattedText(10, 10, MakeColor(255, 255, 255),
+                            ("score:" + std::to_string(score)).c_str());
   EXPECT_EQ(Rows(), static_cast<int>(TextCache::kCapacity));
 }
 
