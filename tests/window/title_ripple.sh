@@ -1,0 +1,50 @@
+# The title's backdrop ripples: two screenshots a moment apart differ in the
+# sea above the logo and match on the opaque button. Without the wave shader
+# the title still shows its backdrop, unrippled.
+GAME_DIR="$(cd "$1" && pwd)"
+source "$(dirname "$0")/lib/common.bash"
+
+# Pixels that differ by more than 2 % between the same crop of two pictures.
+differing() {
+  compare -metric AE -fuzz 2% "$1[$3]" "$2[$3]" null: 2>&1 || true
+}
+
+start_title() {
+  start_game
+  answer_question Escape
+  W="$(wait_game_window)"
+  # The game's own cursor out of the way, in the sand below the buttons.
+  xdotool mousemove --window "$W" 620 460
+  sleep 1.5
+}
+
+close_game() {
+  python3 "$PROBE" close "$W"
+  wait_game_exit 15
+  [ "$GAME_RC" = 0 ] || fail "closing gave exit code $GAME_RC; stderr: $(cat "$WORK/game.err")"
+}
+
+SEA=640x90+0+0           # above the logo: only the rippled backdrop
+BUTTON=120x50+100+335    # inside the single-play button, opaque
+
+start_xvfb 1024x768
+start_title
+import -window "$W" "$WORK/a.png"
+sleep 0.3
+import -window "$W" "$WORK/b.png"
+sea="$(differing "$WORK/a.png" "$WORK/b.png" "$SEA")"
+button="$(differing "$WORK/a.png" "$WORK/b.png" "$BUTTON")"
+[ "${sea%%.*}" -gt 500 ] || fail "the sea did not move between two frames ($sea pixels differ)"
+[ "${button%%.*}" -eq 0 ] || fail "the button changed between two frames ($button pixels differ)"
+close_game
+
+# The same title from a copy of the run-time folder without the shader.
+cp -r "$GAME_DIR" "$WORK/game"
+rm "$WORK/game/ShaderFiles/WaveEffectPixelShader.pso"
+GAME_DIR="$WORK/game"
+start_title
+import -window "$W" "$WORK/c.png"
+plain="$(differing "$WORK/c.png" "$GAME_DIR/img/background_game.png" "$SEA")"
+[ "${plain%%.*}" -lt 100 ] || fail "without the shader the sea is not the plain backdrop ($plain pixels differ)"
+close_game
+echo "title_ripple: 2 passed, 0 failed"
