@@ -5,6 +5,7 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace battle {
 
@@ -22,20 +23,6 @@ constexpr const char* kOrbBurstStrips[kMaxKinds] = {"img/orb_tako2.png", "img/or
 constexpr const char* kPlayerPortraits[4] = {"img/oct4.png", "img/clione4.png", "img/wooper4.png",
                                              "img/ika3.png"};
 constexpr int kSoundBuffers = 3;
-
-void DeleteImages(platform::Handle* first, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    platform::DeleteImage(first[i]);
-    first[i] = platform::kNoHandle;
-  }
-}
-
-template <std::size_t N>
-void DeleteImages(std::array<platform::Handle, N>& handles) {
-  DeleteImages(handles.data(), N);
-}
-
-void DeleteImage(platform::Handle& handle) { DeleteImages(&handle, 1); }
 
 }  // namespace
 
@@ -106,20 +93,14 @@ void BattleScene::Initialize() {
 void BattleScene::Finalize() {
   BaseScene::Finalize();
   BattleImages& im = images_;
-  DeleteImage(im.backgroundImage);
-  DeleteImage(im.boardImage);
-  DeleteImages(im.orbImages);
-  DeleteImages(im.orbHoverImages);
-  for (auto& frames : im.orbBurstFrames) DeleteImages(frames);
-  DeleteImage(im.endImage);
-  DeleteImage(im.bannerImage);
-  DeleteImage(im.goImage);
-  DeleteImages(im.playerPortraits);
-  DeleteImages(im.hpFrames);
-  DeleteImage(im.enemyImage);
-  DeleteImage(im.enemyHitImage);
-  DeleteImage(im.enemyBeatenImage);
-  DeleteImages(im.movesLeftImages);
+  scene::ReleaseImages({&im.backgroundImage, &im.boardImage, &im.endImage, &im.bannerImage,
+                        &im.goImage, &im.enemyImage, &im.enemyHitImage, &im.enemyBeatenImage});
+  scene::ReleaseImages(im.orbImages);
+  scene::ReleaseImages(im.orbHoverImages);
+  for (auto& frames : im.orbBurstFrames) scene::ReleaseImages(frames);
+  scene::ReleaseImages(im.playerPortraits);
+  scene::ReleaseImages(im.hpFrames);
+  scene::ReleaseImages(im.movesLeftImages);
   im.cursorImages.Release();
 
   platform::DeleteFont(std::exchange(fontSmall, platform::kNoHandle));

@@ -2,6 +2,7 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ void S_Choose::Draw() {
 }
 
 void S_Choose::Finalize() {
-  for (platform::Handle* image : {&backgroundImage, &chooseImage, &windowImage})
-    platform::DeleteImage(*image);
-  for (Slot& slot : slots) {
-    platform::DeleteImage(slot.portrait);
-    platform::DeleteImage(slot.profile);
-  }
+  scene::ReleaseImages({&backgroundImage, &chooseImage, &windowImage});
+  for (Slot& slot : slots) scene::ReleaseImages({&slot.portrait, &slot.profile});
   cursorImages.Release();
 }

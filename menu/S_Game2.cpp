@@ -1,6 +1,7 @@
 #include "menu/S_Game2.h"
 
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace {
 constexpr int kBlinkStep = 3;
@@ -53,7 +54,7 @@ void S_Game2::Draw() {
 }
 
 void S_Game2::Finalize() {
-  platform::DeleteImage(pageImages[0]);
-  platform::DeleteImage(backImage);
+  scene::ReleaseImages(pageImages);
+  scene::ReleaseImage(backImage);
   cursorImages.Release();
 }

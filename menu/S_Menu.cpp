@@ -1,6 +1,7 @@
 #include "menu/S_Menu.h"
 
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace {
 
@@ -71,10 +72,7 @@ void S_Menu::Draw() {
 // returning to the title again and again does not pile them up.
 void S_Menu::Finalize() {
   wave.Release();
-  for (platform::Handle* image : {&backgroundImage, &singlePlayImage, &singlePlayHoverImage,
-                                  &controlsButtonImage, &titleImage, &fadeImage}) {
-    platform::DeleteImage(*image);
-    *image = platform::kNoHandle;
-  }
+  scene::ReleaseImages({&backgroundImage, &singlePlayImage, &singlePlayHoverImage,
+                        &controlsButtonImage, &titleImage, &fadeImage});
   cursorImages.Release();
 }

@@ -2,6 +2,7 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace result {
 
@@ -24,9 +25,7 @@ void ResultScreen::Initialize() {
 // Given back when the screen ends so that a long session does not pile up
 // pictures.
 void ResultScreen::Finalize() {
-  platform::DeleteImage(resultImage);
-  platform::DeleteImage(resultBackImage);
-  resultImage = resultBackImage = platform::kNoHandle;
+  scene::ReleaseImages({&resultImage, &resultBackImage});
   cursorImages.Release();
 }
 

@@ -1,6 +1,7 @@
 #include "scene/cursor_images.h"
 
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace scene {
 
@@ -12,11 +13,6 @@ void CursorImages::DrawPointer() const {
   platform::DrawImage(input::MouseX(), input::MouseY(), cells[0], true);
 }
 
-void CursorImages::Release() {
-  for (platform::Handle& h : cells) {
-    platform::DeleteImage(h);
-    h = platform::kNoHandle;
-  }
-}
+void CursorImages::Release() { ReleaseImages(cells); }
 
 }  // namespace scene

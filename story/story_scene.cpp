@@ -4,6 +4,7 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
+#include "scene/release_images.h"
 
 namespace story {
 
@@ -83,14 +84,8 @@ void StoryScene::Finalize() {
   platform::DeleteFont(textFont);
   platform::DeleteFont(bigFont);
   textFont = bigFont = platform::kNoHandle;
-  for (platform::Handle* h : {&backgroundImage, &windowImage}) {
-    platform::DeleteImage(*h);
-    *h = platform::kNoHandle;
-  }
-  for (platform::Handle& h : pictures) {
-    if (h != platform::kNoHandle) platform::DeleteImage(h);
-    h = platform::kNoHandle;
-  }
+  scene::ReleaseImages({&backgroundImage, &windowImage});
+  scene::ReleaseImages(pictures);
   cursorImages.Release();
 }
 
