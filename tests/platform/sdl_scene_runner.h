@@ -18,6 +18,7 @@
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scene/scene_mgr.h"
+#include "support/resident_memory.h"
 
 namespace platform::sdl {
 
@@ -67,11 +68,6 @@ class SdlSceneRunner {
   std::unique_ptr<scene::SceneMgr> manager_;
 };
 
-inline long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using testing_support::ResidentKiB;
 
 }  // namespace platform::sdl

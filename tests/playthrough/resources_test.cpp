@@ -7,16 +7,10 @@
 #include <fstream>
 
 #include "support/auto_player.h"
+#include "support/resident_memory.h"
 
 namespace testing_support {
 namespace {
-
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // Title → introduction → the whole story → title, on one route.
 void PlayOneLoop(GameHarness& h, int character) {
