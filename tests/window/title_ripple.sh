@@ -9,13 +9,22 @@ differing() {
   compare -metric AE -fuzz 2% "$1[$3]" "$2[$3]" null: 2>&1 || true
 }
 
+# Mean brightness (0 to 1) of a crop of a picture.
+brightness() {
+  convert "$1[$2]" -colorspace Gray -format '%[fx:mean]' info:
+}
+
 start_title() {
   start_game
   answer_question Escape
   W="$(wait_game_window)"
   # The game's own cursor out of the way, in the sand below the buttons.
   xdotool mousemove --window "$W" 620 460
-  sleep 1.5
+  # A loaded machine may take a while to present the first frames.
+  wait_for 'import -window "$W" "$WORK/first.png" &&
+            awk -v b="$(brightness "$WORK/first.png" "$SEA")" "BEGIN { exit !(b > 0.2) }"' 20 ||
+    fail "the title never showed its sea"
+  sleep 0.5
 }
 
 close_game() {
@@ -45,6 +54,7 @@ GAME_DIR="$WORK/game"
 start_title
 import -window "$W" "$WORK/c.png"
 plain="$(differing "$WORK/c.png" "$GAME_DIR/img/background_game.png" "$SEA")"
-[ "${plain%%.*}" -lt 100 ] || fail "without the shader the sea is not the plain backdrop ($plain pixels differ)"
+[ "${plain%%.*}" -lt 100 ] ||
+  fail "without the shader the sea is not the plain backdrop ($plain pixels differ)"
 close_game
 echo "title_ripple: 2 passed, 0 failed"
