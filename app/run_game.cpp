@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/game_scenes.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
 
@@ -29,7 +30,7 @@ int RunGame(const RunOptions& options) {
   platform::ShowMouseCursor(0);
 
   if (options.beforeFirstScene) options.beforeFirstScene();
-  auto manager = std::make_unique<scene::SceneMgr>(options.firstScene);
+  auto manager = std::make_unique<scene::SceneMgr>(CreateGameScene, options.firstScene);
   manager->Initialize();
 
   // Only this second start counts: it returns at once when the first worked.

@@ -2,7 +2,7 @@
 
 #include "battle/battle_scene.h"
 
-// The first battle: four orb kinds, target 7000.
+// The first battle: four orb kinds.
 class S_Action1 : public battle::BattleScene {
  public:
   explicit S_Action1(scene::ISceneChanger& changer)

@@ -32,8 +32,8 @@ void BattleScene::Draw() {
   DrawOpponent();
 
   const std::int32_t movesUsed = game::Progress().movesUsed;
-  if (movesUsed >= 0 && movesUsed <= 8)
-    platform::DrawImage(540, 380, im.movesLeftImages[8 - movesUsed], true);
+  if (movesUsed >= 0 && movesUsed <= game::kMoveLimit)
+    platform::DrawImage(540, 380, im.movesLeftImages[game::kMoveLimit - movesUsed], true);
 
   DrawHpBar();
 
@@ -75,7 +75,7 @@ void BattleScene::DrawOpponent() {
   BattleState& s = state_;
   const BattleImages& im = images_;
   platform::Handle picture = im.enemyImage;
-  if (game::Progress().score >= rules_.targetScore) {
+  if (game::Progress().score >= rules_.targetScore()) {
     picture = im.enemyBeatenImage;
   } else if (s.enemyHitBlink != 0) {
     ++s.enemyHitTimer;
@@ -101,7 +101,7 @@ void BattleScene::DrawOpponent() {
 void BattleScene::DrawHpBar() const {
   const std::int32_t score = game::Progress().score;
   platform::DrawBox(440, 240, 540, 260, platform::MakeColor(255, 0, 0), true);
-  if (score > rules_.targetScore) {
+  if (score > rules_.targetScore()) {
     platform::DrawText(440, 240, "しょうり！", platform::MakeColor(255, 255, 255), fontSmall);
   } else {
     platform::DrawBox(440, 240, 540 - score / rules_.hpBarDivisor, 260,

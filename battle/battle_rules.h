@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/stages.h"
 #include "scene/scene_id.h"
 
 namespace battle {
@@ -33,9 +34,7 @@ struct BattleRules {
   int kinds;                 // K: orb kinds in play, 4 or 5
   int newOrbRandomArgument;  // Random(n) gives 0..n; K - 1
   double scoreMultiplier;
-  std::int32_t targetScore;
-  std::int32_t moveLimit;
-  scene::SceneId resultScene;
+  scene::SceneId scene;  // S_Action1 to S_Action3
   const char* bannerImage;
   const char* musicFile;
   int musicLoopPointMs;  // 0 loops the whole file
@@ -50,6 +49,8 @@ struct BattleRules {
   OpponentPlacement opponentPlacement;
   std::array<double, 4> opponentScale;  // per chosen character
   std::array<OpponentPictures, 4> opponents;
+
+  int targetScore() const { return game::TargetScore(stage); }
 };
 
 // Stage 1 to 3; anything else gives stage 1.

@@ -6,6 +6,7 @@
 #include "game/game_progress.h"
 #include "input/input_state.h"
 #include "scene/release_images.h"
+#include "scene/scene_flow.h"
 
 namespace battle {
 
@@ -49,7 +50,7 @@ void BattleScene::LoadImages() {
     im.enemyBeatenImage = platform::LoadImage(opponent.beaten);
   }
   char path[32];
-  for (int left = 0; left <= 8; ++left) {
+  for (int left = 0; left <= game::kMoveLimit; ++left) {
     std::snprintf(path, sizeof path, "img/nokori%d.png", left);
     im.movesLeftImages[left] = platform::LoadImage(path);
   }
@@ -78,7 +79,7 @@ void BattleScene::Initialize() {
   // whatever its first fill holds.
   state_ = BattleState{};
   state_.boardSettled = 1;
-  state_.moveLimit = rules_.moveLimit;
+  state_.moveLimit = game::kMoveLimit;
   state_.board.Fill(rules_.newOrbRandomArgument);
 
   if (rules_.stopFileSoundOnStart) platform::StopSoundFile();
@@ -132,13 +133,13 @@ void BattleScene::Update() {
     if (s.endSoundPlayed == 0) {
       s.endSoundPlayed = 1;
       platform::StopSound(sounds_.musicSound);
-      if (progress.score >= rules_.targetScore)
+      if (progress.score >= rules_.targetScore())
         platform::PlaySound(sounds_.clearSound, platform::kPlayBackground, true);
       else
         platform::PlaySoundFile("music/gameover.wav", platform::kPlayBackground);
     }
     if (input::MouseLeftPressed()) {
-      sceneChanger->ChangeScene(rules_.resultScene);
+      sceneChanger->ChangeScene(scene::NextScene(rules_.scene));
       return;
     }
     BurstClockAndScore();
@@ -160,7 +161,7 @@ void BattleScene::Update() {
   if (s.bursting == 0 && s.falling == 0) PlayStep();
   if (s.refillPending != 0) RefillStep();
   // The score compared here is the one of the previous frame.
-  if (progress.movesUsed == s.moveLimit || progress.score >= rules_.targetScore) s.battleOver = 1;
+  if (progress.movesUsed == s.moveLimit || progress.score >= rules_.targetScore()) s.battleOver = 1;
   BurstClockAndScore();
 }
 

@@ -68,7 +68,7 @@ struct BattleImages {
   platform::Handle enemyImage = platform::kNoHandle;
   platform::Handle enemyHitImage = platform::kNoHandle;
   platform::Handle enemyBeatenImage = platform::kNoHandle;
-  std::array<platform::Handle, 9> movesLeftImages{};
+  std::array<platform::Handle, game::kMoveLimit + 1> movesLeftImages{};
   scene::CursorImages cursorImages;
 };
 

@@ -3,6 +3,7 @@
 #include "game/game_progress.h"
 #include "input/input_state.h"
 #include "scene/release_images.h"
+#include "scene/scene_flow.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void S_Choose::Update() {
     hovered[i] = true;
     if (input::MouseLeftPressed()) {
       game::Progress().chosenCharacter = kSlots[i].character;
-      sceneChanger->ChangeScene(scene::Game1);
+      sceneChanger->ChangeScene(scene::NextScene(scene::Choose));
     }
   }
 }

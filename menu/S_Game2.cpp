@@ -2,6 +2,7 @@
 
 #include "input/input_state.h"
 #include "scene/release_images.h"
+#include "scene/scene_flow.h"
 
 namespace {
 constexpr int kBlinkStep = 3;
@@ -36,7 +37,7 @@ void S_Game2::Update() {
     ++page;
     if (page == 1) {
       platform::StopSoundFile();
-      sceneChanger->ChangeScene(scene::Menu);
+      sceneChanger->ChangeScene(scene::NextScene(scene::Game2));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "input/input_state.h"
 #include "scene/release_images.h"
+#include "scene/scene_flow.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ void S_Menu::Update() {
     if (MouseOnButton(kSinglePlayLeft)) {
       starting = true;
     } else if (MouseOnButton(kControlsLeft)) {
-      sceneChanger->ChangeScene(scene::Game2);
+      sceneChanger->ChangeScene(scene::NextScene(scene::Menu, scene::Exit::Controls));
     }
   }
   if (fadeFrames == kFadeFrames) {
     fadeFrames = 0;
-    sceneChanger->ChangeScene(scene::Choose);
+    sceneChanger->ChangeScene(scene::NextScene(scene::Menu));
   }
   if (starting) ++fadeFrames;
 }

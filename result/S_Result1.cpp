@@ -2,8 +2,8 @@
 
 namespace {
 constexpr result::StageResult kStage{
-    .targetScore = 7000,
-    .nextWhenCleared = scene::Story2,
+    .stage = 1,
+    .scene = scene::Result1,
     .extraLine = {.text = "次のステージへ進もう！", .size = 30, .x = 60, .y = 430},
 };
 }  // namespace

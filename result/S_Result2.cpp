@@ -2,8 +2,8 @@
 
 namespace {
 constexpr result::StageResult kStage{
-    .targetScore = 10000,
-    .nextWhenCleared = scene::Story3,
+    .stage = 2,
+    .scene = scene::Result2,
     .extraLine = {.text = "次のステージへ進もう！！", .size = 20, .x = 60, .y = 400},
 };
 }  // namespace

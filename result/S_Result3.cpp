@@ -2,8 +2,8 @@
 
 namespace {
 constexpr result::StageResult kStage{
-    .targetScore = 10000,
-    .nextWhenCleared = scene::Story4,
+    .stage = 3,
+    .scene = scene::Result3,
     .extraLine = {},
 };
 }  // namespace

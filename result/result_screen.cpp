@@ -1,17 +1,12 @@
 #include "result/result_screen.h"
 
 #include "game/game_progress.h"
+#include "game/stages.h"
 #include "input/input_state.h"
 #include "scene/release_images.h"
+#include "scene/scene_flow.h"
 
 namespace result {
-
-namespace {
-constexpr int kAllowedMoves = 8;
-constexpr int kBonusPerMoveLeft = 5000;
-}  // namespace
-
-int MoveBonus(int movesUsed) { return (kAllowedMoves - movesUsed) * kBonusPerMoveLeft; }
 
 ResultScreen::ResultScreen(scene::ISceneChanger& changer, const StageResult& stageResult)
     : BaseScene(changer), stage(stageResult) {}
@@ -32,14 +27,15 @@ void ResultScreen::Finalize() {
 void ResultScreen::Update() {
   // Decided before the first Draw, so a cleared stage never shows
   // "GAMEOVER..." even for one frame.
-  const bool reached = game::Progress().score >= stage.targetScore;
+  const bool reached = game::Progress().score >= game::TargetScore(stage.stage);
   if (reached) cleared = true;
   // Only the first frame of a press counts: the click that ended the battle
   // belonged to the battle's frame and does not leave this screen too.
   if (!input::MouseLeftPressed()) return;
   // Ends the defeat jingle if it still plays.
   platform::StopSoundFile();
-  sceneChanger->ChangeScene(reached ? stage.nextWhenCleared : scene::Menu);
+  sceneChanger->ChangeScene(
+      scene::NextScene(stage.scene, reached ? scene::Exit::Done : scene::Exit::Lost));
 }
 
 void ResultScreen::Draw() {
@@ -48,7 +44,7 @@ void ResultScreen::Draw() {
   platform::DrawImage(0, 0, resultBackImage, false);
 
   const game::GameProgress& progress = game::Progress();
-  const int bonus = MoveBonus(progress.movesUsed);
+  const int bonus = game::MoveBonus(progress.movesUsed);
   const platform::Color black = platform::MakeColor(0, 0, 0);
 
   platform::SetFontSize(40);

@@ -20,13 +20,10 @@ struct ExtraLine {
 };
 
 struct StageResult {
-  int targetScore = 0;
-  scene::SceneId nextWhenCleared = scene::Menu;
+  int stage = 1;
+  scene::SceneId scene = scene::Result1;  // S_Result1 to S_Result3
   ExtraLine extraLine;
 };
-
-// 5000 points for each of the 8 allowed moves not made.
-int MoveBonus(int movesUsed);
 
 class ResultScreen : public scene::BaseScene {
  public:

@@ -22,4 +22,7 @@ enum SceneId : std::int32_t {
   NoScene = 14,
 };
 
+// Whether the id names a scene class (0 to 13 except 7).
+constexpr bool HasScene(SceneId id) { return id >= Menu && id <= Result3 && id != 7; }
+
 }  // namespace scene

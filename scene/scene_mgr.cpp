@@ -1,19 +1,15 @@
 #include "scene/scene_mgr.h"
 
+#include <utility>
+
 #include "input/input_state.h"
 #include "platform/platform.h"
-#include "scene/scene_factory.h"
 
 namespace scene {
 
-SceneMgr::SceneMgr() : SceneMgr(Menu) {}
-
-SceneMgr::SceneMgr(SceneId first) : currentSceneId(first) {
-  currentScene = CreateScene(first, *this);
-  if (!currentScene) {
-    currentScene = CreateScene(Menu, *this);
-    currentSceneId = Menu;
-  }
+SceneMgr::SceneMgr(SceneFactory factory, SceneId first)
+    : createScene(std::move(factory)), currentSceneId(HasScene(first) ? first : Menu) {
+  currentScene = createScene(currentSceneId, *this);
 }
 
 // The platform has already freed the scene's resources at shut-down; the
@@ -35,7 +31,7 @@ void SceneMgr::Update() {
     if (HasScene(requested)) {
       currentScene->Finalize();
       currentScene.reset();
-      currentScene = CreateScene(requested, *this);
+      currentScene = createScene(requested, *this);
       currentSceneId = requested;
       currentScene->Initialize();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "scene/base_scene.h"
@@ -7,13 +8,16 @@
 
 namespace scene {
 
+// Builds the scene class of an id (one with HasScene true), freshly
+// constructed and not yet initialized. The game's own lives in app/.
+using SceneFactory = std::function<std::unique_ptr<BaseScene>(SceneId, ISceneChanger&)>;
+
 // Owns the running scene, forwards the frame's calls to it and replaces it on
 // request at the start of the next frame.
 class SceneMgr : public ISceneChanger, public Task {
  public:
-  SceneMgr();
-  // Starts in another scene than the title menu (tools only).
-  explicit SceneMgr(SceneId first);
+  // Starts in the title menu, or in another scene for tools and tests.
+  explicit SceneMgr(SceneFactory factory, SceneId first = Menu);
   ~SceneMgr() override;
 
   void ChangeScene(SceneId next) override;
@@ -27,6 +31,7 @@ class SceneMgr : public ISceneChanger, public Task {
   const BaseScene& current() const { return *currentScene; }
 
  private:
+  SceneFactory createScene;
   std::unique_ptr<BaseScene> currentScene;
   SceneId nextScene = NoScene;
   SceneId currentSceneId = Menu;

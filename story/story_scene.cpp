@@ -5,6 +5,7 @@
 #include "game/game_progress.h"
 #include "input/input_state.h"
 #include "scene/release_images.h"
+#include "scene/scene_flow.h"
 
 namespace story {
 
@@ -95,7 +96,7 @@ void StoryScene::Update() {
   // A route without steps has an endStep of 0 and leaves on its first click.
   if (step >= route->endStep()) {
     platform::StopSoundFile();
-    sceneChanger->ChangeScene(script->next);
+    sceneChanger->ChangeScene(scene::NextScene(script->scene));
   }
 }
 

@@ -135,7 +135,7 @@ Route Squid() {
 const SceneScript& Game1Script() {
   static const SceneScript script{
       .name = "S_Game1",
-      .next = scene::Action1,
+      .scene = scene::Game1,
       .humanPortrait = false,
       .sharedVariants = {clione6, ika6},
       .routes = {Octopus(), Clione(), Wooper(), Squid()},

@@ -152,7 +152,7 @@ Route Squid() {
 const SceneScript& Story2Script() {
   static const SceneScript script{
       .name = "S_Story2",
-      .next = scene::Action2,
+      .scene = scene::Story2,
       .humanPortrait = false,
       .sharedVariants = {ika6},
       .routes = {Octopus(), Clione(), Wooper(), Squid()},

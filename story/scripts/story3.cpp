@@ -186,7 +186,7 @@ Route Squid() {
 const SceneScript& Story3Script() {
   static const SceneScript script{
       .name = "S_Story3",
-      .next = scene::Action3,
+      .scene = scene::Story3,
       .humanPortrait = true,
       .sharedVariants = {},
       .routes = {Octopus(), Clione(), Wooper(), Squid()},

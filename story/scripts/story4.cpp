@@ -123,7 +123,7 @@ Route Squid() {
 const SceneScript& Story4Script() {
   static const SceneScript script{
       .name = "S_Story4",
-      .next = scene::Menu,
+      .scene = scene::Story4,
       .humanPortrait = false,
       .sharedVariants = {},
       .routes = {Octopus(), Clione(), Wooper(), Squid()},

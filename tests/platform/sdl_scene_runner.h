@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/game_scenes.h"
 #include "app/run_game.h"
 #include "game/game_progress.h"
 #include "input/input_state.h"
@@ -34,7 +35,7 @@ class SdlSceneRunner {
     platform::SetDrawTarget(kBackBuffer);
     platform::SetDefaultFontType(kFontTypeAntialiased);
     platform::SetDefaultFont("メイリオ", -1);
-    manager_ = std::make_unique<scene::SceneMgr>(scene::Menu);
+    manager_ = std::make_unique<scene::SceneMgr>(app::CreateGameScene);
     manager_->Initialize();
   }
   ~SdlSceneRunner() {

@@ -1,5 +1,6 @@
 #include "support/game_harness.h"
 
+#include "app/game_scenes.h"
 #include "app/run_game.h"
 #include "input/input_state.h"
 
@@ -25,7 +26,7 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Start() {
   if (manager_) return;
-  manager_ = std::make_unique<scene::SceneMgr>(first_);
+  manager_ = std::make_unique<scene::SceneMgr>(app::CreateGameScene, first_);
   manager_->Initialize();
 }
 

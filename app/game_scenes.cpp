@@ -1,4 +1,4 @@
-#include "scene/scene_factory.h"
+#include "app/game_scenes.h"
 
 #include "battle/S_Action1.h"
 #include "battle/S_Action2.h"
@@ -14,11 +14,11 @@
 #include "story/S_Story3.h"
 #include "story/S_Story4.h"
 
-namespace scene {
+namespace app {
 
-bool HasScene(SceneId id) { return id >= Menu && id <= Result3 && id != 7; }
+using namespace scene;
 
-std::unique_ptr<BaseScene> CreateScene(SceneId id, ISceneChanger& changer) {
+std::unique_ptr<BaseScene> CreateGameScene(SceneId id, ISceneChanger& changer) {
   switch (id) {
     case Menu: return std::make_unique<S_Menu>(changer);
     case Choose: return std::make_unique<S_Choose>(changer);
@@ -37,4 +37,4 @@ std::unique_ptr<BaseScene> CreateScene(SceneId id, ISceneChanger& changer) {
   }
 }
 
-}  // namespace scene
+}  // namespace app
