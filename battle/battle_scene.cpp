@@ -5,7 +5,6 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
-#include "scene/release_images.h"
 #include "scene/scene_flow.h"
 
 namespace battle {
@@ -29,46 +28,47 @@ constexpr int kSoundBuffers = 3;
 
 void BattleScene::LoadImages() {
   BattleImages& im = images_;
-  im.backgroundImage = platform::LoadImage("img/background_game.png");
+  im.backgroundImage = resources.LoadImage("img/background_game.png");
   for (int kind = 0; kind < rules_.kinds; ++kind)
-    im.orbImages[kind] = platform::LoadImage(kOrbPictures[kind]);
+    im.orbImages[kind] = resources.LoadImage(kOrbPictures[kind]);
   for (int kind = 0; kind < kScoringKinds; ++kind)
-    im.orbHoverImages[kind] = platform::LoadImage(kOrbHoverPictures[kind]);
+    im.orbHoverImages[kind] = resources.LoadImage(kOrbHoverPictures[kind]);
   for (int kind = 0; kind < rules_.kinds; ++kind)
-    platform::LoadImageStrip(kOrbBurstStrips[kind], 3, 3, 1, 50, 50,
+    resources.LoadImageStrip(kOrbBurstStrips[kind], 3, 3, 1, 50, 50,
                              im.orbBurstFrames[kind].data());
-  im.endImage = platform::LoadImage("img/end.png");
-  im.bannerImage = platform::LoadImage(rules_.bannerImage);
-  im.goImage = platform::LoadImage("img/go.png");
-  im.boardImage = platform::LoadImage("img/board.png");
-  for (int i = 0; i < 4; ++i) im.playerPortraits[i] = platform::LoadImage(kPlayerPortraits[i]);
-  platform::LoadImageStrip("img/hp.png", 5, 1, 5, 160, 50, im.hpFrames.data());
+  im.endImage = resources.LoadImage("img/end.png");
+  im.bannerImage = resources.LoadImage(rules_.bannerImage);
+  im.goImage = resources.LoadImage("img/go.png");
+  im.boardImage = resources.LoadImage("img/board.png");
+  for (int i = 0; i < 4; ++i) im.playerPortraits[i] = resources.LoadImage(kPlayerPortraits[i]);
+  resources.LoadImageStrip("img/hp.png", 5, 1, 5, 160, 50, im.hpFrames.data());
   if (const int c = CharacterIndex(); c >= 0) {
     const OpponentPictures& opponent = rules_.opponents[c];
-    im.enemyImage = platform::LoadImage(opponent.normal);
-    im.enemyHitImage = platform::LoadImage(opponent.hit);
-    im.enemyBeatenImage = platform::LoadImage(opponent.beaten);
+    im.enemyImage = resources.LoadImage(opponent.normal);
+    im.enemyHitImage = resources.LoadImage(opponent.hit);
+    im.enemyBeatenImage = resources.LoadImage(opponent.beaten);
   }
   char path[32];
   for (int left = 0; left <= game::kMoveLimit; ++left) {
     std::snprintf(path, sizeof path, "img/nokori%d.png", left);
-    im.movesLeftImages[left] = platform::LoadImage(path);
+    im.movesLeftImages[left] = resources.LoadImage(path);
   }
-  im.cursorImages.Load();
+  im.cursorImages.Load(resources);
 }
 
 void BattleScene::LoadSounds() {
-  sounds_.musicSound = platform::LoadSound(rules_.musicFile, kSoundBuffers);
-  sounds_.holdSound = platform::LoadSound("music/hold.wav", kSoundBuffers);
-  sounds_.changeSound = platform::LoadSound("music/change.wav", kSoundBuffers);
-  sounds_.burstSound = platform::LoadSound("music/burst.wav", kSoundBuffers);
-  sounds_.clearSound = platform::LoadSound("music/clear.wav", kSoundBuffers);
-  sounds_.damageSound = platform::LoadSound("music/damage.wav", kSoundBuffers);
+  sounds_.musicSound = resources.LoadSound(rules_.musicFile, kSoundBuffers);
+  sounds_.holdSound = resources.LoadSound("music/hold.wav", kSoundBuffers);
+  sounds_.changeSound = resources.LoadSound("music/change.wav", kSoundBuffers);
+  sounds_.burstSound = resources.LoadSound("music/burst.wav", kSoundBuffers);
+  // The victory jingle plays on into the result screen.
+  sounds_.clearSound = resources.LoadSoundKeptToEnd("music/clear.wav", kSoundBuffers);
+  sounds_.damageSound = resources.LoadSound("music/damage.wav", kSoundBuffers);
 }
 
 void BattleScene::Initialize() {
   LoadImages();
-  fontSmall = platform::CreateFont("メイリオ", 15, 3, platform::kFontTypeDefault);
+  fontSmall = resources.CreateFont("メイリオ", 15, 3, platform::kFontTypeDefault);
 
   game::GameProgress& progress = game::Progress();
   progress.score = 0;
@@ -87,30 +87,6 @@ void BattleScene::Initialize() {
   if (rules_.musicLoopPointMs != 0)
     platform::SetSoundLoopPoint(sounds_.musicSound, rules_.musicLoopPointMs);
   platform::PlaySound(sounds_.musicSound, platform::kPlayLoop, true);
-}
-
-// Everything the battle loaded goes with it, so that a long session does not
-// pile up resources; only the victory jingle is left to finish first.
-void BattleScene::Finalize() {
-  BaseScene::Finalize();
-  BattleImages& im = images_;
-  scene::ReleaseImages({&im.backgroundImage, &im.boardImage, &im.endImage, &im.bannerImage,
-                        &im.goImage, &im.enemyImage, &im.enemyHitImage, &im.enemyBeatenImage});
-  scene::ReleaseImages(im.orbImages);
-  scene::ReleaseImages(im.orbHoverImages);
-  for (auto& frames : im.orbBurstFrames) scene::ReleaseImages(frames);
-  scene::ReleaseImages(im.playerPortraits);
-  scene::ReleaseImages(im.hpFrames);
-  scene::ReleaseImages(im.movesLeftImages);
-  im.cursorImages.Release();
-
-  platform::DeleteFont(std::exchange(fontSmall, platform::kNoHandle));
-
-  for (platform::Handle* sound : {&sounds_.musicSound, &sounds_.holdSound, &sounds_.changeSound,
-                                  &sounds_.burstSound, &sounds_.damageSound})
-    platform::DeleteSound(std::exchange(*sound, platform::kNoHandle));
-  // The victory jingle plays on into the result screen, and goes when done.
-  platform::DeleteSoundWhenDone(std::exchange(sounds_.clearSound, platform::kNoHandle));
 }
 
 bool BattleScene::ExitChordHeld() const {

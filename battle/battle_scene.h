@@ -87,7 +87,6 @@ class BattleScene : public scene::BaseScene {
       : BaseScene(changer), rules_(rules) {}
 
   void Initialize() override;
-  void Finalize() override;
   void Update() override;
   void Draw() override;
   void AppendStateJson(std::string& out) const override;

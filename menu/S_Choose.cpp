@@ -2,7 +2,6 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
-#include "scene/release_images.h"
 #include "scene/scene_flow.h"
 
 namespace {
@@ -27,16 +26,16 @@ constexpr int kPortraitY = 288, kPortraitWidth = 128, kPortraitHeight = 192;
 }  // namespace
 
 void S_Choose::Initialize() {
-  backgroundImage = platform::LoadImage("img/background_game.png");
-  chooseImage = platform::LoadImage("img/choose.png");
+  backgroundImage = resources.LoadImage("img/background_game.png");
+  chooseImage = resources.LoadImage("img/choose.png");
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    slots[i].portrait = platform::LoadImage(kSlots[i].portrait);
-    slots[i].profile = platform::LoadImage(kSlots[i].profile);
+    slots[i].portrait = resources.LoadImage(kSlots[i].portrait);
+    slots[i].profile = resources.LoadImage(kSlots[i].profile);
   }
-  windowImage = platform::LoadImage("img/window.png");
+  windowImage = resources.LoadImage("img/window.png");
   game::Progress().chosenCharacter = game::kNoCharacter;
   hovered.fill(false);
-  cursorImages.Load();
+  cursorImages.Load(resources);
 }
 
 void S_Choose::Update() {
@@ -64,10 +63,4 @@ void S_Choose::Draw() {
     break;
   }
   cursorImages.DrawPointer();
-}
-
-void S_Choose::Finalize() {
-  scene::ReleaseImages({&backgroundImage, &chooseImage, &windowImage});
-  for (Slot& slot : slots) scene::ReleaseImages({&slot.portrait, &slot.profile});
-  cursorImages.Release();
 }

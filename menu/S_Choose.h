@@ -12,7 +12,6 @@ class S_Choose : public scene::BaseScene {
   explicit S_Choose(scene::ISceneChanger& changer) : BaseScene(changer) {}
   ~S_Choose() override = default;
   void Initialize() override;
-  void Finalize() override;
   void Update() override;
   void Draw() override;
 

@@ -1,7 +1,6 @@
 #include "menu/S_Game2.h"
 
 #include "input/input_state.h"
-#include "scene/release_images.h"
 #include "scene/scene_flow.h"
 
 namespace {
@@ -9,14 +8,14 @@ constexpr int kBlinkStep = 3;
 }
 
 void S_Game2::Initialize() {
-  pageImages[0] = platform::LoadImage("img/setumei1.png");
-  backImage = platform::LoadImage("img/back.png");
+  pageImages[0] = resources.LoadImage("img/setumei1.png");
+  backImage = resources.LoadImage("img/back.png");
   page = 0;
   backAlpha = 0;
   backRising = true;
   platform::StopSoundFile();
   platform::PlaySoundFile("music/setumei.wav", platform::kPlayLoop);
-  cursorImages.Load();
+  cursorImages.Load(resources);
 }
 
 void S_Game2::Update() {
@@ -52,10 +51,4 @@ void S_Game2::Draw() {
   platform::DrawImageRotated(525, 430, 1.0, 0.0, backImage, true);
   platform::SetBlendMode(platform::kBlendNone, 0);
   cursorImages.DrawPointer();
-}
-
-void S_Game2::Finalize() {
-  scene::ReleaseImages(pageImages);
-  scene::ReleaseImage(backImage);
-  cursorImages.Release();
 }

@@ -12,7 +12,6 @@ class S_Game2 : public scene::BaseScene {
   explicit S_Game2(scene::ISceneChanger& changer) : BaseScene(changer) {}
   ~S_Game2() override = default;
   void Initialize() override;
-  void Finalize() override;
   void Update() override;
   void Draw() override;
 

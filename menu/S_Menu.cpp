@@ -1,7 +1,6 @@
 #include "menu/S_Menu.h"
 
 #include "input/input_state.h"
-#include "scene/release_images.h"
 #include "scene/scene_flow.h"
 
 namespace {
@@ -20,16 +19,16 @@ bool MouseOnButton(double left) {
 }  // namespace
 
 void S_Menu::Initialize() {
-  singlePlayImage = platform::LoadImage("img/singleplay.png");
-  singlePlayHoverImage = platform::LoadImage("img/singleplay1.png");
-  controlsButtonImage = platform::LoadImage("img/sousasetumei.png");
-  backgroundImage = platform::LoadImage("img/background_game.png");
-  titleImage = platform::LoadImage("img/title.png");
-  fadeImage = platform::LoadImage("img/black.png");
+  singlePlayImage = resources.LoadImage("img/singleplay.png");
+  singlePlayHoverImage = resources.LoadImage("img/singleplay1.png");
+  controlsButtonImage = resources.LoadImage("img/sousasetumei.png");
+  backgroundImage = resources.LoadImage("img/background_game.png");
+  titleImage = resources.LoadImage("img/title.png");
+  fadeImage = resources.LoadImage("img/black.png");
   platform::StopSoundFile();
   platform::PlaySoundFile("music/mode.wav", platform::kPlayLoop);
   fadeFrames = 0;
-  cursorImages.Load();
+  cursorImages.Load(resources);
   wave.Load();
 }
 
@@ -69,11 +68,6 @@ void S_Menu::Draw() {
   cursorImages.DrawPointer();
 }
 
-// The title music plays on into the next scene; every picture goes, so that
-// returning to the title again and again does not pile them up.
-void S_Menu::Finalize() {
-  wave.Release();
-  scene::ReleaseImages({&backgroundImage, &singlePlayImage, &singlePlayHoverImage,
-                        &controlsButtonImage, &titleImage, &fadeImage});
-  cursorImages.Release();
-}
+// The title music plays on into the next scene; the pictures go with the
+// scene's resources.
+void S_Menu::Finalize() { wave.Release(); }

@@ -3,7 +3,6 @@
 #include "game/game_progress.h"
 #include "game/stages.h"
 #include "input/input_state.h"
-#include "scene/release_images.h"
 #include "scene/scene_flow.h"
 
 namespace result {
@@ -12,16 +11,9 @@ ResultScreen::ResultScreen(scene::ISceneChanger& changer, const StageResult& sta
     : BaseScene(changer), stage(stageResult) {}
 
 void ResultScreen::Initialize() {
-  resultImage = platform::LoadImage("img/result1.png");
-  resultBackImage = platform::LoadImage("img/result_back.png");
-  cursorImages.Load();
-}
-
-// Given back when the screen ends so that a long session does not pile up
-// pictures.
-void ResultScreen::Finalize() {
-  scene::ReleaseImages({&resultImage, &resultBackImage});
-  cursorImages.Release();
+  resultImage = resources.LoadImage("img/result1.png");
+  resultBackImage = resources.LoadImage("img/result_back.png");
+  cursorImages.Load(resources);
 }
 
 void ResultScreen::Update() {

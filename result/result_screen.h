@@ -30,7 +30,6 @@ class ResultScreen : public scene::BaseScene {
   ResultScreen(scene::ISceneChanger& changer, const StageResult& stage);
 
   void Initialize() override;
-  void Finalize() override;
   void Update() override;
   void Draw() override;
   void AppendStateJson(std::string& out) const override;

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "scene/scene_changer.h"
+#include "scene/scene_resources.h"
 #include "scene/task.h"
 
 namespace scene {
@@ -22,8 +23,13 @@ class BaseScene : public Task {
   // members starting with a comma. Scenes with board state override it.
   virtual void AppendStateJson(std::string& out) const { (void)out; }
 
+  // Gives back what the scene loaded through `resources`; the scene manager
+  // calls it right after Finalize.
+  void ReleaseResources() { resources.ReleaseAll(); }
+
  protected:
   platform::Handle baseImage = platform::kNoHandle;
+  SceneResources resources;
   ISceneChanger* sceneChanger;
 };
 

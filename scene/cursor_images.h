@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "scene/scene_resources.h"
 
 namespace scene {
 
@@ -11,10 +12,9 @@ namespace scene {
 struct CursorImages {
   std::array<platform::Handle, 3> cells{};
 
-  void Load();
+  void Load(SceneResources& resources);
   // Cell 0 with its top-left corner at the mouse.
   void DrawPointer() const;
-  void Release();
 };
 
 }  // namespace scene

@@ -20,7 +20,10 @@ void SceneMgr::ChangeScene(SceneId next) { nextScene = next; }
 
 void SceneMgr::Initialize() { currentScene->Initialize(); }
 
-void SceneMgr::Finalize() { currentScene->Finalize(); }
+void SceneMgr::Finalize() {
+  currentScene->Finalize();
+  currentScene->ReleaseResources();
+}
 
 void SceneMgr::Update() {
   if (nextScene != NoScene) {
@@ -30,6 +33,7 @@ void SceneMgr::Update() {
     // never goes without one.
     if (HasScene(requested)) {
       currentScene->Finalize();
+      currentScene->ReleaseResources();
       currentScene.reset();
       currentScene = createScene(requested, *this);
       currentSceneId = requested;

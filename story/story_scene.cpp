@@ -4,7 +4,6 @@
 
 #include "game/game_progress.h"
 #include "input/input_state.h"
-#include "scene/release_images.h"
 #include "scene/scene_flow.h"
 
 namespace story {
@@ -57,16 +56,16 @@ void StoryScene::Initialize() {
               ? &script->routes[static_cast<std::size_t>(character - 1)]
               : &kNoRoute;
 
-  auto create = [](const FontStyle& f) {
-    return platform::CreateFont(f.face, f.size, f.thickness, f.type);
+  auto create = [this](const FontStyle& f) {
+    return resources.CreateFont(f.face, f.size, f.thickness, f.type);
   };
   textFont = create(kTextFontStyle);
   bigFont = create(kBigFontStyle);
-  backgroundImage = platform::LoadImage("img/background_game.png");
-  windowImage = platform::LoadImage("img/window.png");
+  backgroundImage = resources.LoadImage("img/background_game.png");
+  windowImage = resources.LoadImage("img/window.png");
   step = 0;
 
-  auto load = [this](Pic pic) { PictureSlot(pictures, pic) = platform::LoadImage(PicPath(pic)); };
+  auto load = [this](Pic pic) { PictureSlot(pictures, pic) = resources.LoadImage(PicPath(pic)); };
   for (Pic pic : {Pic::oct1, Pic::clione3, Pic::wooper1, Pic::ika2}) load(pic);
   if (script->humanPortrait) load(Pic::human);
   for (Pic pic : script->sharedVariants) load(pic);
@@ -76,18 +75,7 @@ void StoryScene::Initialize() {
   platform::StopSoundFile();
   platform::PlaySoundFile("music/setumei.wav", platform::kPlayLoop);
   frameCounter = 0;
-  cursorImages.Load();
-}
-
-// Scenes come and go many times in a long session; what this one loaded is
-// given back rather than left to pile up until shut-down.
-void StoryScene::Finalize() {
-  platform::DeleteFont(textFont);
-  platform::DeleteFont(bigFont);
-  textFont = bigFont = platform::kNoHandle;
-  scene::ReleaseImages({&backgroundImage, &windowImage});
-  scene::ReleaseImages(pictures);
-  cursorImages.Release();
+  cursorImages.Load(resources);
 }
 
 void StoryScene::Update() {

@@ -18,7 +18,6 @@ class StoryScene : public scene::BaseScene {
   StoryScene(scene::ISceneChanger& changer, const SceneScript& script);
 
   void Initialize() override;
-  void Finalize() override;
   void Update() override;
   void Draw() override;
   void AppendStateJson(std::string& out) const override;
