@@ -6,7 +6,13 @@
 
 namespace game {
 
-enum PlayerCharacter : std::int32_t { kNoCharacter = 0, Octopus = 1, Clione = 2, Wooper = 3, Squid = 4 };
+enum PlayerCharacter : std::int32_t {
+  kNoCharacter = 0,
+  Octopus = 1,
+  Clione = 2,
+  Wooper = 3,
+  Squid = 4
+};
 
 struct GameProgress {
   std::int32_t chosenCharacter = kNoCharacter;

@@ -37,7 +37,8 @@ int UpdateMouse() {
 }
 
 bool KeyHeld(int keyCode) {
-  return keyCode >= 0 && keyCode < 256 && State().keyHoldFrames[static_cast<std::size_t>(keyCode)] > 0;
+  return keyCode >= 0 && keyCode < 256 &&
+         State().keyHoldFrames[static_cast<std::size_t>(keyCode)] > 0;
 }
 bool MouseLeftHeld() { return State().leftHoldFrames > 0; }
 bool MouseLeftPressed() { return State().leftHoldFrames == 1; }

@@ -103,7 +103,9 @@ int DrawFormattedText(int x, int y, Color color, const char* format, ...) {
   FORWARD(-1, DrawFormattedText(x, y, color, text.data()));
 }
 
-Handle LoadSound(const char* path, int buffers) { FORWARD(kInvalidHandle, LoadSound(path, buffers)); }
+Handle LoadSound(const char* path, int buffers) {
+  FORWARD(kInvalidHandle, LoadSound(path, buffers));
+}
 int PlaySound(Handle s, int mode, bool fromStart) { FORWARD(-1, PlaySound(s, mode, fromStart)); }
 int StopSound(Handle s) { FORWARD(-1, StopSound(s)); }
 int DeleteSound(Handle s) { FORWARD(-1, DeleteSound(s)); }

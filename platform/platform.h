@@ -32,9 +32,9 @@ namespace key {
 constexpr int kEscape = 1, k1 = 2, k0 = 11, kBack = 14, kTab = 15, kQ = 16, kW = 17, kE = 18,
               kR = 19, kT = 20, kY = 21, kU = 22, kI = 23, kO = 24, kP = 25, kReturn = 28,
               kLControl = 29, kA = 30, kS = 31, kD = 32, kF = 33, kG = 34, kH = 35, kJ = 36,
-              kK = 37, kL = 38, kLShift = 42, kZ = 44, kX = 45, kC = 46, kV = 47, kB = 48,
-              kN = 49, kM = 50, kRShift = 54, kLAlt = 56, kSpace = 57, kUp = 200, kLeft = 203,
-              kRight = 205, kDown = 208;
+              kK = 37, kL = 38, kLShift = 42, kZ = 44, kX = 45, kC = 46, kV = 47, kB = 48, kN = 49,
+              kM = 50, kRShift = 54, kLAlt = 56, kSpace = 57, kUp = 200, kLeft = 203, kRight = 205,
+              kDown = 208;
 }  // namespace key
 
 using KeyStates = std::array<char, 256>;  // nonzero = held

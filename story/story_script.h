@@ -117,11 +117,11 @@ struct Route {
 };
 
 struct SceneScript {
-  const char* name = "";  // the scene class, for messages
+  const char* name = "";               // the scene class, for messages
   scene::SceneId scene = scene::Menu;  // which scene class plays it
-  bool humanPortrait = false;       // the Human joins the portraits
-  std::vector<Pic> sharedVariants;  // loaded on every route
-  std::array<Route, 4> routes;      // index = PlayerCharacter - 1
+  bool humanPortrait = false;          // the Human joins the portraits
+  std::vector<Pic> sharedVariants;     // loaded on every route
+  std::array<Route, 4> routes;         // index = PlayerCharacter - 1
 };
 
 const SceneScript& Game1Script();

@@ -1,9 +1,10 @@
+#include "platform/recording/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "platform/platform.h"
-#include "platform/recording/input_script.h"
 
 namespace {
 
@@ -42,11 +43,18 @@ TEST(InputScript, ParsesEveryEventKindAndSkipsCommentsAndBlanks) {
 }
 
 TEST(InputScript, MalformedLinesNameTheirLine) {
-  const std::pair<const char*, int> cases[] = {
-      {"1 move 10\n", 1},          {"1 move 10 x\n", 1},     {"0 down L\n", 1},
-      {"1 down X\n", 1},           {"# ok\n2 key 256 down\n", 2}, {"1 key E sideways\n", 1},
-      {"1 jump\n", 1},             {"x down L\n", 1},        {"1\n", 1},
-      {"1 close now\n", 1},        {"1 wheel\n", 1},         {"1 move 1 2\n1 key ! up\n", 2}};
+  const std::pair<const char*, int> cases[] = {{"1 move 10\n", 1},
+                                               {"1 move 10 x\n", 1},
+                                               {"0 down L\n", 1},
+                                               {"1 down X\n", 1},
+                                               {"# ok\n2 key 256 down\n", 2},
+                                               {"1 key E sideways\n", 1},
+                                               {"1 jump\n", 1},
+                                               {"x down L\n", 1},
+                                               {"1\n", 1},
+                                               {"1 close now\n", 1},
+                                               {"1 wheel\n", 1},
+                                               {"1 move 1 2\n1 key ! up\n", 2}};
   for (const auto& [text, line] : cases) {
     try {
       Parse(text);

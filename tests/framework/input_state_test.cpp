@@ -1,6 +1,7 @@
+#include "input/input_state.h"
+
 #include <gtest/gtest.h>
 
-#include "input/input_state.h"
 #include "support/game_harness.h"
 
 using testing_support::GameHarness;
@@ -55,8 +56,9 @@ TEST(InputState, MouseInRectIsHalfOpen) {
     int x, y;
     bool left, right;  // in [110,238) and in [238,366), both y in [288,480)
   };
-  const Case cases[] = {{237, 300, true, false}, {238, 300, false, true}, {366, 300, false, false},
-                        {110, 288, true, false}, {110, 287, false, false}, {200, 480, false, false}};
+  const Case cases[] = {{237, 300, true, false},  {238, 300, false, true},
+                        {366, 300, false, false}, {110, 288, true, false},
+                        {110, 287, false, false}, {200, 480, false, false}};
   for (const Case& c : cases) {
     h.MoveMouse(c.x, c.y);
     h.Step();

@@ -39,9 +39,9 @@ TEST(Startup, ConfiguresAsksStartsAndSetsDefaultsInOrder) {
   GameRun run = RunWith(o);
   EXPECT_EQ(run.code, 0);
   const std::vector<std::string> expected{
-      "SetWindowTitle", "SetGraphicsMode", "SetWindowed",      "SetGraphicsBackend",
-      "AskYesNo",       "SetWindowed",     "PlatformInit",     "SetDrawTarget",
-      "SetDefaultFontType", "SetDefaultFont", "ShowMouseCursor"};
+      "SetWindowTitle",     "SetGraphicsMode", "SetWindowed",    "SetGraphicsBackend",
+      "AskYesNo",           "SetWindowed",     "PlatformInit",   "SetDrawTarget",
+      "SetDefaultFontType", "SetDefaultFont",  "ShowMouseCursor"};
   EXPECT_EQ(OpSequence(run.records, expected.size()), expected);
   EXPECT_EQ(run.records[0].Str("title"), "シオナギ");
   EXPECT_EQ(run.records[4].Str("text"), "フルスクリーンで起動しますか？");

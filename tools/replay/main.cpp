@@ -34,9 +34,10 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "shionagi-replay: " << problem << "\n"
-            << "usage: shionagi-replay [--input FILE|-] [--frames N] [--seed N] [--answer yes|no]\n"
-            << "       [--scene ID] [--character N] [--score N] [--moves N] [--trace state|draws|all]\n";
+  std::cerr
+      << "shionagi-replay: " << problem << "\n"
+      << "usage: shionagi-replay [--input FILE|-] [--frames N] [--seed N] [--answer yes|no]\n"
+      << "       [--scene ID] [--character N] [--score N] [--moves N] [--trace state|draws|all]\n";
   std::exit(2);
 }
 
@@ -54,17 +55,24 @@ Options Parse(int argc, char** argv) {
     const std::string flag = argv[i];
     if (i + 1 >= argc) Usage(flag + " needs a value");
     const char* value = argv[++i];
-    if (flag == "--input") o.input = value;
-    else if (flag == "--frames") o.frames = Number(flag, value);
-    else if (flag == "--seed") o.seed = static_cast<unsigned>(Number(flag, value));
+    if (flag == "--input")
+      o.input = value;
+    else if (flag == "--frames")
+      o.frames = Number(flag, value);
+    else if (flag == "--seed")
+      o.seed = static_cast<unsigned>(Number(flag, value));
     else if (flag == "--answer") {
       const std::string a = value;
       if (a != "yes" && a != "no") Usage("--answer takes yes or no");
       o.answerYes = a == "yes";
-    } else if (flag == "--scene") o.scene = Number(flag, value);
-    else if (flag == "--character") o.character = Number(flag, value);
-    else if (flag == "--score") o.score = Number(flag, value);
-    else if (flag == "--moves") o.moves = Number(flag, value);
+    } else if (flag == "--scene")
+      o.scene = Number(flag, value);
+    else if (flag == "--character")
+      o.character = Number(flag, value);
+    else if (flag == "--score")
+      o.score = Number(flag, value);
+    else if (flag == "--moves")
+      o.moves = Number(flag, value);
     else if (flag == "--trace") {
       const std::string t = value;
       if (t != "state" && t != "draws" && t != "all") Usage("--trace takes state, draws or all");
