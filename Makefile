@@ -1,5 +1,5 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long
+.PHONY: deps build build-asan play test test-asan monkey-long deb deb-check
 
 deps:
 	bash tools/install-deps.sh
@@ -27,3 +27,12 @@ test-asan: build-asan
 # The monkey test for two million frames instead of the suite's hundred thousand.
 monkey-long: build-asan
 	cd build-asan/game && SHIONAGI_MONKEY_FRAMES=2000000 ../tests/shionagi_tests --gtest_filter='Monkey.*'
+
+# The Debian package build/shionagi_VERSION_ARCH.deb, built with debhelper from
+# a copy of the source (the game is built again there), then checked by lintian.
+deb: deps
+	bash tools/build-deb.sh
+
+# Installs the package, checks it and plays its title from /, removes it again.
+deb-check:
+	bash tools/check-deb.sh
