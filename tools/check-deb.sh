@@ -18,10 +18,15 @@ export DEBIAN_FRONTEND=noninteractive
 debs=("$ROOT"/build/shionagi_*.deb)
 [ -f "${debs[0]}" ] || fail "no build/shionagi_*.deb: run make deb first"
 "${sudo_cmd[@]}" apt-get install -y -q "${debs[@]}"
-remove() { "${sudo_cmd[@]}" apt-get remove -y -q shionagi >/dev/null || true; }
+remove() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' shionagi 2>/dev/null)" = installed ] || return 0
+  "${sudo_cmd[@]}" apt-get remove -y -q shionagi >/dev/null
+}
 trap 'remove; cleanup' EXIT
 
 dpkg -L shionagi >"$WORK/files"
+# A player's PATH (Debian's ENV_PATH, /etc/profile) has /usr/games; root's has not.
+export PATH="/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
 [ "$(command -v shionagi)" = /usr/games/shionagi ] || fail "shionagi is not /usr/games/shionagi on PATH"
 for f in /usr/share/applications/$APP_ID.desktop /usr/share/metainfo/$APP_ID.metainfo.xml \
   /usr/share/icons/hicolor/16x16/apps/$APP_ID.png /usr/share/icons/hicolor/256x256/apps/$APP_ID.png \
