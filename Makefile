@@ -1,5 +1,5 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long format
+.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check
 
 deps:
 	bash tools/install-deps.sh
@@ -31,3 +31,12 @@ monkey-long: build-asan
 # clang-format over every source file; `make test` checks it.
 format: deps
 	bash tools/format.sh
+
+# The Debian package build/shionagi_VERSION_ARCH.deb, built with debhelper from
+# a copy of the source (the game is built again there), then checked by lintian.
+deb: deps
+	bash tools/build-deb.sh
+
+# Installs the package, checks it and plays its title from /, removes it again.
+deb-check:
+	bash tools/check-deb.sh

@@ -10,6 +10,7 @@ packages=(
   librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm sox
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xfonts-base imagemagick
+  desktop-file-utils appstream man-db groff-base
 )
 
 missing=()

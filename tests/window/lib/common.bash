@@ -27,11 +27,15 @@ trap cleanup EXIT
 WORK="$(mktemp -d)"
 
 # Starts Xvfb with the given screen size on a free display; sets DISPLAY.
+# -noreset: by default the server resets whenever its last client leaves, and
+# a connection made during the reset fails; the game opens the display several
+# times in a row (the start-up question, then its window), so it could start
+# without the question or without a display.
 start_xvfb() {
   local size="$1" n
   for n in $(seq 91 140); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do
