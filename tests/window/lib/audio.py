@@ -2,6 +2,8 @@
 """Listens to what SDL's disk audio driver wrote: raw S16LE stereo, 44.1 kHz.
 
   audio.py loud RAW SECONDS             RMS level of the last SECONDS written
+  audio.py peak RAW                     the largest sample (dBFS) and how many
+                                        samples sit at full scale
   audio.py starts RAW WAV               where (in seconds) WAV's opening is
                                         heard, one line each
   audio.py handover RAW OLD NEW SECONDS exit 0 when OLD was heard from its
@@ -52,6 +54,16 @@ def rms(data):
     return math.sqrt(sum(v * v for v in a) / len(a)) if a else 0.0
 
 
+def peak(data):
+    a = array.array("h")
+    a.frombytes(data[:len(data) // 2 * 2])
+    if not a:
+        return -math.inf, 0
+    top = max(max(a), -min(a))
+    clipped = sum(1 for v in a if v >= 32767 or v <= -32767)
+    return 20 * math.log10(max(top, 1) / 32768), clipped
+
+
 def handover(raw, old, new, seconds):
     old_starts = starts(raw, old)
     if not old_starts:
@@ -85,6 +97,8 @@ def main(argv):
     if len(argv) == 4 and argv[1] == "loud":
         raw = open(argv[2], "rb").read()
         print("%.0f" % rms(raw[-int(float(argv[3]) * RATE) * FRAME:]))
+    elif len(argv) == 3 and argv[1] == "peak":
+        print("%.1f %d" % peak(open(argv[2], "rb").read()))
     elif len(argv) == 4 and argv[1] == "starts":
         raw = open(argv[2], "rb").read()
         for at in starts(raw, samples(argv[3])):
