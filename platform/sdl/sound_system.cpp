@@ -63,7 +63,9 @@ int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
   if (s == nullptr) return -1;
   const bool loop = mode == kPlayLoop;
   if (!fromStart && IsPlaying(handle)) return 0;
-  if (loop && s->loopPointMs > 0) {
+  // Loops play as loop voices, which return to the loop point seamlessly and
+  // fade in and out where they start and stop.
+  if (loop) {
     loopVoices_.Start(handle, s->chunk->abuf, s->chunk->alen,
                       loopVoices_.BytesFor(s->loopPointMs, frequency_));
     return 0;
