@@ -344,43 +344,62 @@ TEST_F(SdlDiskAudio, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
 
 // A tune that opens loud, and is stopped in the middle, neither starts nor
 // stops with a jump: it rises from silence and falls back to it within a few
-// milliseconds, in small steps.
-TEST_F(SdlDiskAudio, LoopingSoundFadesInWhereItStartsAndOutWhereItStops) {
+// milliseconds, in small steps. Both ways of looping a tune.
+TEST_F(SdlDiskAudio, LoopingTuneFadesInWhereItStartsAndOutWhereItStops) {
   constexpr int kLevel = 16000;
   const std::string loud = Wav("loud.wav", 4410, [](int) { return kLevel; });
-  {
-    auto kit = CreateSdlBackend();
-    ASSERT_EQ(kit->PlatformInit(), 0);
-    const Handle h = kit->LoadSound(loud.c_str(), 1);
-    ASSERT_GT(h, 0) << "the disk audio driver did not open";
-    kit->PlaySound(h, kPlayLoop, true);
-    for (int frame = 0; frame < 20; ++frame) kit->FlipScreen();
-    kit->StopSound(h);
-    EXPECT_EQ(IsSoundPlaying(*kit, h), false) << "a stopped sound counts as stopped at once";
-    kit->DeleteSound(h);  // the fading tail needs nothing of the freed sound
-    for (int frame = 0; frame < 20; ++frame) kit->FlipScreen();
-    kit->PlatformEnd();
-  }
-  const std::vector<std::int16_t> left = Heard();
-
-  const auto loud_begin = std::find(left.begin(), left.end(), kLevel);
-  ASSERT_NE(loud_begin, left.end()) << "the sound never reached its level";
-  const auto loud_end = std::find_if(loud_begin, left.end(), [](int v) { return v != kLevel; });
-  ASSERT_NE(loud_end, left.end()) << "the sound never stopped";
-  const auto silent_after = std::find(loud_end, left.end(), 0);
-  ASSERT_NE(silent_after, left.end()) << "the sound never fell silent";
-  ASSERT_TRUE(std::all_of(silent_after, left.end(), [](int v) { return v == 0; }));
-
-  const auto opening = std::find_if(left.begin(), left.end(), [](int v) { return v != 0; });
+  struct Case {
+    const char* how;
+    void (*play)(Backend&, const std::string&);
+  };
+  const Case cases[] = {
+      {"sound handle",
+       [](Backend& kit, const std::string& path) {
+         const Handle h = kit.LoadSound(path.c_str(), 1);
+         ASSERT_GT(h, 0) << "the disk audio driver did not open";
+         kit.PlaySound(h, kPlayLoop, true);
+         for (int frame = 0; frame < 20; ++frame) kit.FlipScreen();
+         kit.StopSound(h);
+         EXPECT_EQ(IsSoundPlaying(kit, h), false) << "a stopped sound counts as stopped at once";
+         kit.DeleteSound(h);  // the fading tail needs nothing of the freed sound
+       }},
+      {"sound file",
+       [](Backend& kit, const std::string& path) {
+         ASSERT_EQ(kit.PlaySoundFile(path.c_str(), kPlayLoop), 0);
+         for (int frame = 0; frame < 20; ++frame) kit.FlipScreen();
+         kit.StopSoundFile();
+       }},
+  };
   const int kFade = static_cast<int>(LoopVoices::kFadeFrames);
-  EXPECT_LE(loud_begin - opening, kFade + 1) << "the fade-in is too long";
-  EXPECT_GE(loud_begin - opening, kFade / 2) << "the sound jumps in";
-  EXPECT_LE(silent_after - loud_end, kFade + 1) << "the fade-out is too long";
-  EXPECT_GE(silent_after - loud_end, kFade / 2) << "the sound is cut off";
-  // No step larger than a fade's share of the level, twice over.
-  const int step = 2 * kLevel / kFade;
-  for (auto it = std::max(opening, left.begin() + 1); it != silent_after + 1; ++it)
-    ASSERT_LE(std::abs(*it - *(it - 1)), step) << "jump at output frame " << (it - left.begin());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    {
+      auto kit = CreateSdlBackend();
+      ASSERT_EQ(kit->PlatformInit(), 0);
+      c.play(*kit, loud);
+      for (int frame = 0; frame < 20; ++frame) kit->FlipScreen();
+      kit->PlatformEnd();
+    }
+    const std::vector<std::int16_t> left = Heard();
+
+    const auto loud_begin = std::find(left.begin(), left.end(), kLevel);
+    ASSERT_NE(loud_begin, left.end()) << "the tune never reached its level";
+    const auto loud_end = std::find_if(loud_begin, left.end(), [](int v) { return v != kLevel; });
+    ASSERT_NE(loud_end, left.end()) << "the tune never stopped";
+    const auto silent_after = std::find(loud_end, left.end(), 0);
+    ASSERT_NE(silent_after, left.end()) << "the tune never fell silent";
+    ASSERT_TRUE(std::all_of(silent_after, left.end(), [](int v) { return v == 0; }));
+
+    const auto opening = std::find_if(left.begin(), left.end(), [](int v) { return v != 0; });
+    EXPECT_LE(loud_begin - opening, kFade + 1) << "the fade-in is too long";
+    EXPECT_GE(loud_begin - opening, kFade / 2) << "the tune jumps in";
+    EXPECT_LE(silent_after - loud_end, kFade + 1) << "the fade-out is too long";
+    EXPECT_GE(silent_after - loud_end, kFade / 2) << "the tune is cut off";
+    // No step larger than a fade's share of the level, twice over.
+    const int step = 2 * kLevel / kFade;
+    for (auto it = std::max(opening, left.begin() + 1); it != silent_after + 1; ++it)
+      ASSERT_LE(std::abs(*it - *(it - 1)), step) << "jump at output frame " << (it - left.begin());
+  }
 }
 
 }  // namespace
