@@ -6,10 +6,11 @@ loop seams, and that the loudest mix a battle can make stays under full scale.
 
 Music and jingles sit at one loudness (loudness.py, EBU R 128 integrated), the
 boss tune's intro as loud as its looped section. The effects play well under
-the music. A battle plays its music (or, at its end, the clear jingle) and may
-start every effect on all of its buffers at once: even with every peak landing
-on the same sample that sum stays under full scale. One-shots start and end at
-silence, so that neither a start nor a cut clicks; their DC offset is nil.
+the music. A battle plays its music (or, at its end, a jingle) and may start
+every effect on all of its buffers at once: even with every peak landing on
+the same sample that sum stays under full scale. One-shots start and end at
+silence, so that neither a start nor a cut clicks (loops open in the middle of
+their sound: the game fades them in and out); no file carries a DC offset.
 
 A seam clicks when the sample after the jump is not where the waveform was
 heading. The check extrapolates the last two samples before the end of the file
@@ -40,7 +41,7 @@ BATTLE_MUSIC = ("battle", "boss", "clear", "gameover")
 EFFECTS = ("hold", "change", "burst", "damage")
 EDGE = 10  # the first and last ten samples (a quarter of a millisecond)...
 EDGE_DB = -50.0  # ...stay below this
-DC_DB = {"effect": -70.0, "one-shot": -60.0, "music": -50.0}
+DC_DB = {"effect": -70.0, "one-shot": -60.0, "music": -60.0}
 FRAME_S = 1 / 60
 BURST_FRAME_DROP = 20.0  # dB the burst has fallen by when the next frame restarts it
 

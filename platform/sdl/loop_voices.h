@@ -1,4 +1,4 @@
-// Looping sounds that return to a loop point instead of their start. SDL's
+// Looping sounds, returning to a loop point (or their start). SDL's
 // channels can only loop a whole chunk, and starting a second "tail" chunk
 // when the first pass ends leaves an audible gap of up to one mixing buffer.
 // These voices are mixed into the output after the channels, sample by
