@@ -14,10 +14,14 @@
 #   exactly at the sample the game jumps back to (LOOP_BACK_MS, rounded down).
 # jingle: one shot, cut to SECONDS with a short fade-out.
 #
-# Every output is peak-normalised to -3 dBFS. SOUNDFONT overrides the General MIDI bank.
+# Every output is brought to LOUDNESS (-23 LUFS integrated, the EBU R 128 target) by
+# level.py, which with an intro first brings the intro to the loudness of the looped
+# section. SOUNDFONT overrides the General MIDI bank.
 set -eu
 
 SOUNDFONT=${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
+LOUDNESS=-23
+LEVEL="python3 $(dirname "$0")/level.py"
 RATE=44100
 # 2048 samples (46 ms): long enough to hide the seam, short enough that the
 # end of the section and the bar before the loop point sound alike throughout.
@@ -52,9 +56,10 @@ fluidsynth -ni -q -F "$work/raw.wav" -T wav -O float -r $RATE -g 0.6 -C 0 -R 1 \
   exit 1
 }
 
-# -R: repeatable; -D: plain rounding to 16 bits, so that a rebuild is byte-identical.
+# finish IN [INTRO_END LOOP_START]: the levelled 16-bit output (plain rounding, so
+# that a rebuild is byte-identical).
 finish() {
-  sox -V1 -R -D "$1" -b 16 -r $RATE "$out" gain -n -3
+  $LEVEL "$1" "$out" $LOUDNESS ${2:+"$2" "$3"}
 }
 
 case $mode in
@@ -88,17 +93,24 @@ case $mode in
       exit 1
     fi
     # The render can stop right at the last note-off; pad so every trim is in range.
-    sox -V1 "$work/raw.wav" "$work/long.wav" pad 0 1
+    # The high pass takes out the synthesiser's DC before the cuts, so both sides of
+    # the seam come from one filtered stream.
+    sox -V1 "$work/raw.wav" "$work/long.wav" highpass 10 pad 0 1
     sox -V1 "$work/long.wav" "$work/body.wav" trim "${from}s" =$((end - XFADE))s
     sox -V1 "$work/long.wav" "$work/tail.wav" trim $((end - XFADE))s =${end}s fade t 0 ${XFADE}s ${XFADE}s
     sox -V1 "$work/long.wav" "$work/lead.wav" trim $((start - XFADE))s ="${start}s" fade t ${XFADE}s
     sox -V1 -m -v 1 "$work/tail.wav" -v 1 "$work/lead.wav" "$work/seam.wav"
     sox -V1 "$work/body.wav" "$work/seam.wav" "$work/joined.wav" pad ${pad}s 0
-    finish "$work/joined.wav"
+    if [ "$intro_beats" -eq 0 ]; then
+      finish "$work/joined.wav"
+    else
+      # The seam borrows the XFADE samples before the loop point: they keep their level.
+      finish "$work/joined.wav" $((pad + start - XFADE)) $((pad + start))
+    fi
     ;;
   jingle)
     seconds=$1
-    sox -V1 "$work/raw.wav" "$work/cut.wav" trim 0 "$seconds" fade t 0 0 0.4
+    sox -V1 "$work/raw.wav" "$work/cut.wav" highpass 10 trim 0 "$seconds" fade t 0.003 0 0.4
     finish "$work/cut.wav"
     ;;
   *)

@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace platform::sdl {
 
@@ -16,8 +18,16 @@ void LoopVoices::Attach(SDL_AudioFormat format, int frameBytes) {
 void LoopVoices::Detach() {
   if (!attached_) return;
   Mix_SetPostMix(nullptr, nullptr);
-  StopAll();
+  const std::lock_guard lock(mutex_);
+  for (Voice& v : voices_) {
+    v.active = false;
+    v.tailFrames = v.tailPosition = 0;
+  }
   attached_ = false;
+}
+
+bool LoopVoices::fades() const {
+  return format_ == AUDIO_S16SYS && frameBytes_ % 2 == 0 && frameBytes_ / 2 <= kMaxChannels;
 }
 
 std::uint32_t LoopVoices::BytesFor(int ms, int frequency) const {
@@ -33,11 +43,20 @@ void LoopVoices::Start(Handle owner, const std::uint8_t* data, std::uint32_t len
   Voice* slot = nullptr;
   for (Voice& v : voices_)
     if (v.active && v.owner == owner) slot = &v;
-  if (slot == nullptr)
-    for (Voice& v : voices_)
-      if (!v.active && slot == nullptr) slot = &v;
+  // A free slot whose fading tail is over, else any free one.
+  for (Voice& v : voices_)
+    if (slot == nullptr && !v.active && v.tailPosition >= v.tailFrames) slot = &v;
+  for (Voice& v : voices_)
+    if (slot == nullptr && !v.active) slot = &v;
   if (slot == nullptr) slot = &voices_[0];  // all busy: the oldest slot gives way
-  *slot = Voice{owner, data, length, loopStart < length ? loopStart : 0, 0, true};
+  if (slot->active) BeginTail(*slot);       // a restart fades the old pass out
+  slot->owner = owner;
+  slot->data = data;
+  slot->length = length;
+  slot->loopStart = loopStart < length ? loopStart : 0;
+  slot->position = 0;
+  slot->active = true;
+  slot->looped = false;
 }
 
 void LoopVoices::SetLoopStart(Handle owner, std::uint32_t loopStart) {
@@ -49,12 +68,19 @@ void LoopVoices::SetLoopStart(Handle owner, std::uint32_t loopStart) {
 void LoopVoices::Stop(Handle owner) {
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_)
-    if (v.owner == owner) v.active = false;
+    if (v.active && v.owner == owner) {
+      BeginTail(v);
+      v.active = false;
+    }
 }
 
 void LoopVoices::StopAll() {
   const std::lock_guard lock(mutex_);
-  for (Voice& v : voices_) v.active = false;
+  for (Voice& v : voices_)
+    if (v.active) {
+      BeginTail(v);
+      v.active = false;
+    }
 }
 
 bool LoopVoices::IsPlaying(Handle owner) const {
@@ -63,23 +89,95 @@ bool LoopVoices::IsPlaying(Handle owner) const {
                      [&](const Voice& v) { return v.active && v.owner == owner; });
 }
 
+void LoopVoices::BeginTail(Voice& v) {
+  v.tailFrames = v.tailPosition = 0;
+  if (!fades()) return;
+  const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
+  const auto frameBytes = static_cast<std::uint32_t>(frameBytes_);
+  std::uint32_t at = v.position;
+  bool looped = v.looped;
+  for (std::uint32_t f = 0; f < kFadeFrames; ++f) {
+    if (at + frameBytes > v.length) {
+      at = v.loopStart;
+      looped = true;
+    }
+    if (at + frameBytes > v.length) break;  // shorter than a frame
+    // Still within the fade-in: the tail starts from where that had come.
+    const std::uint32_t frame = at / frameBytes;
+    const float in = looped || frame >= kFadeFrames ? 1.0f : FadeGain(frame, true);
+    for (std::uint32_t c = 0; c < channels; ++c) {
+      std::int16_t sample = 0;
+      std::memcpy(&sample, v.data + at + 2 * c, sizeof sample);
+      v.tail[f * channels + c] = static_cast<std::int16_t>(std::lround(sample * in));
+    }
+    at += frameBytes;
+    v.tailFrames = f + 1;
+  }
+}
+
+float LoopVoices::FadeGain(std::uint32_t step, bool rising) {
+  const float n = static_cast<float>(kFadeFrames + 1);
+  return rising ? static_cast<float>(step + 1) / n : static_cast<float>(kFadeFrames - step) / n;
+}
+
+void LoopVoices::MixFading(Uint8* out, const Uint8* in, std::uint32_t frames, std::uint32_t first,
+                           bool rising) const {
+  const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
+  for (std::uint32_t f = 0; f < frames; ++f) {
+    const float gain = FadeGain(first + f, rising);
+    for (std::uint32_t c = 0; c < channels; ++c) {
+      const std::size_t at = (f * channels + c) * 2;
+      std::int16_t a = 0, b = 0;
+      std::memcpy(&a, in + at, sizeof a);
+      std::memcpy(&b, out + at, sizeof b);
+      const long sum = std::lround(a * gain) + b;
+      const auto mixed = static_cast<std::int16_t>(std::clamp(sum, -32768L, 32767L));
+      std::memcpy(out + at, &mixed, sizeof mixed);
+    }
+  }
+}
+
 void SDLCALL LoopVoices::MixCallback(void* self, Uint8* stream, int len) {
   static_cast<LoopVoices*>(self)->Mix(stream, len);
 }
 
+void LoopVoices::MixTail(Voice& v, Uint8* stream, std::uint32_t len) const {
+  if (v.tailPosition >= v.tailFrames) return;
+  const std::uint32_t frames =
+      std::min(len / static_cast<std::uint32_t>(frameBytes_), v.tailFrames - v.tailPosition);
+  const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
+  MixFading(stream, reinterpret_cast<const Uint8*>(v.tail.data() + v.tailPosition * channels),
+            frames, v.tailPosition, false);
+  v.tailPosition += frames;
+}
+
+void LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) const {
+  const std::uint32_t fadeBytes = kFadeFrames * static_cast<std::uint32_t>(frameBytes_);
+  std::uint32_t done = 0;
+  while (done < len) {
+    std::uint32_t n = std::min(len - done, v.length - v.position);
+    if (fades() && !v.looped && v.position < fadeBytes) {
+      n = std::min(n, fadeBytes - v.position);
+      MixFading(stream + done, v.data + v.position, n / static_cast<std::uint32_t>(frameBytes_),
+                v.position / static_cast<std::uint32_t>(frameBytes_), true);
+    } else {
+      SDL_MixAudioFormat(stream + done, v.data + v.position, format_, n, SDL_MIX_MAXVOLUME);
+    }
+    done += n;
+    v.position += n;
+    if (v.position >= v.length) {
+      v.position = v.loopStart;
+      v.looped = true;
+    }
+  }
+}
+
 void LoopVoices::Mix(Uint8* stream, int len) {
   const std::lock_guard lock(mutex_);
+  const auto total = static_cast<std::uint32_t>(len);
   for (Voice& v : voices_) {
-    if (!v.active) continue;
-    auto done = static_cast<std::uint32_t>(0);
-    const auto total = static_cast<std::uint32_t>(len);
-    while (done < total) {
-      const std::uint32_t n = std::min(total - done, v.length - v.position);
-      SDL_MixAudioFormat(stream + done, v.data + v.position, format_, n, SDL_MIX_MAXVOLUME);
-      done += n;
-      v.position += n;
-      if (v.position >= v.length) v.position = v.loopStart;
-    }
+    MixTail(v, stream, total);
+    if (v.active) MixVoice(v, stream, total);
   }
 }
 

@@ -1,8 +1,13 @@
-// Looping sounds that return to a loop point instead of their start. SDL's
+// Looping sounds, returning to a loop point (or their start). SDL's
 // channels can only loop a whole chunk, and starting a second "tail" chunk
 // when the first pass ends leaves an audible gap of up to one mixing buffer.
 // These voices are mixed into the output after the channels, sample by
 // sample, so the jump back to the loop point is seamless.
+//
+// A looping tune may open, and is always stopped, in the middle of its sound:
+// a voice fades in over its first kFadeFrames and, when stopped, plays on for
+// kFadeFrames fading out, so neither its start nor its stop clicks. The fading
+// tail is copied out of the sound when it stops, so the sound may be freed.
 #pragma once
 
 #include <SDL_audio.h>
@@ -18,6 +23,8 @@ namespace platform::sdl {
 class LoopVoices {
  public:
   static constexpr int kVoices = 8;
+  // 5 ms at 44.1 kHz.
+  static constexpr std::uint32_t kFadeFrames = 220;
 
   // Starts mixing into SDL_mixer's output in the given device format.
   void Attach(SDL_AudioFormat format, int frameBytes);
@@ -36,14 +43,31 @@ class LoopVoices {
   std::uint32_t BytesFor(int ms, int frequency) const;
 
  private:
+  // Fades are worked on 16-bit samples, the mixer's format; up to this many
+  // channels (any other format plays without fades).
+  static constexpr int kMaxChannels = 8;
   struct Voice {
     Handle owner = 0;
     const std::uint8_t* data = nullptr;
     std::uint32_t length = 0, loopStart = 0, position = 0;
     bool active = false;
+    bool looped = false;  // past the first pass: no more fade-in
+    // After a stop: the samples that would have come next, fading out.
+    std::array<std::int16_t, kFadeFrames * kMaxChannels> tail{};
+    std::uint32_t tailFrames = 0, tailPosition = 0;
   };
   static void SDLCALL MixCallback(void* self, Uint8* stream, int len);
   void Mix(Uint8* stream, int len);
+  void MixVoice(Voice& v, Uint8* stream, std::uint32_t len) const;
+  void MixTail(Voice& v, Uint8* stream, std::uint32_t len) const;
+  // Adds `frames` 16-bit frames, the first of them at step `first` of a fade
+  // over kFadeFrames, rising or falling.
+  void MixFading(Uint8* out, const Uint8* in, std::uint32_t frames, std::uint32_t first,
+                 bool rising) const;
+  void BeginTail(Voice& v);
+  bool fades() const;
+  // Gain at `step` (0 to kFadeFrames - 1) of a fade in or out.
+  static float FadeGain(std::uint32_t step, bool rising);
 
   mutable std::mutex mutex_;  // held briefly by the game thread and the audio thread
   std::array<Voice, kVoices> voices_{};

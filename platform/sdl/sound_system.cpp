@@ -63,7 +63,9 @@ int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
   if (s == nullptr) return -1;
   const bool loop = mode == kPlayLoop;
   if (!fromStart && IsPlaying(handle)) return 0;
-  if (loop && s->loopPointMs > 0) {
+  // Loops play as loop voices, which return to the loop point seamlessly and
+  // fade in and out where they start and stop.
+  if (loop) {
     loopVoices_.Start(handle, s->chunk->abuf, s->chunk->alen,
                       loopVoices_.BytesFor(s->loopPointMs, frequency_));
     return 0;
@@ -147,17 +149,29 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
+  // A looping tune plays as a loop voice, which fades it in and out; a
+  // one-shot (a jingle, silent at both ends) streams as music.
+  if (mode == kPlayLoop) {
+    ChunkPtr tune(Mix_LoadWAV(path));
+    if (!tune) return -1;
+    StopFile();
+    fileTune_ = std::move(tune);
+    loopVoices_.Start(kFileOwner, fileTune_->abuf, fileTune_->alen, 0);
+    return 0;
+  }
   MusicPtr music(Mix_LoadMUS(path));
   if (!music) return -1;
-  Mix_HaltMusic();
+  StopFile();
   music_ = std::move(music);
-  return Mix_PlayMusic(music_.get(), mode == kPlayLoop ? -1 : 1) == 0 ? 0 : -1;
+  return Mix_PlayMusic(music_.get(), 1) == 0 ? 0 : -1;
 }
 
 int SoundSystem::StopFile() {
   if (!open_) return 0;
   Mix_HaltMusic();
   music_.reset();
+  loopVoices_.Stop(kFileOwner);  // its fading tail is a copy: the samples may go
+  fileTune_.reset();
   return 0;
 }
 

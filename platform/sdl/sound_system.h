@@ -70,6 +70,10 @@ class SoundSystem {
   HandleTable<Sound> sounds_;
   std::vector<Handle> freeWhenDone_;
   MusicPtr music_;
+  // The looping file tune, played by the loop voice of kFileOwner, which no
+  // sound handle can be.
+  static constexpr Handle kFileOwner = -2;
+  ChunkPtr fileTune_;
   LoopVoices loopVoices_;
 };
 

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <numbers>
 
+#include "platform/sdl/kit_files.h"
+#include "platform/sdl/loop_voices.h"
 #include "platform/sdl/pixel_probe.h"
 #include "platform/sdl/text_measure.h"
 #include "tests/platform/fixture_files.h"
@@ -259,58 +261,144 @@ TEST_F(SdlBackendTest, RandomStaysWithinItsInclusiveRange) {
 namespace platform::sdl {
 namespace {
 
-// The disk audio driver writes the mixed output to a file: the loop must
-// jump from the last sample straight back to the loop point, with no gap.
-TEST(SdlSoundLoop, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("shionagi-loop-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  const fs::path out = dir / "mixed.raw";
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+// The disk audio driver writes the mixed output to a file, which these tests
+// read back: what a player would hear, sample by sample.
+class SdlDiskAudio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("shionagi-disk-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir_ / "mixed.raw").c_str(), 1);
+  }
+  void TearDown() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fs::remove_all(dir_);
+  }
 
+  // A stereo sound whose frame i holds value(i) on both channels.
+  template <typename Value>
+  std::string Wav(const char* name, int frames, Value value) {
+    std::vector<std::uint8_t> wav = fixture::EncodeWav(frames);
+    for (int i = 0; i < frames; ++i)
+      for (int ch = 0; ch < 2; ++ch) {
+        const auto v = static_cast<std::uint16_t>(value(i));
+        const std::size_t at = 44 + static_cast<std::size_t>(i * 4 + ch * 2);
+        wav[at] = static_cast<std::uint8_t>(v & 0xff);
+        wav[at + 1] = static_cast<std::uint8_t>(v >> 8);
+      }
+    fixture::WriteBytes(dir_ / name, wav);
+    return (dir_ / name).string();
+  }
+
+  // The left channel of everything mixed until PlatformEnd.
+  std::vector<std::int16_t> Heard() {
+    std::ifstream in(dir_ / "mixed.raw", std::ios::binary);
+    std::vector<std::int16_t> left;
+    std::array<std::int16_t, 2> frame{};
+    while (in.read(reinterpret_cast<char*>(frame.data()), sizeof(frame))) left.push_back(frame[0]);
+    return left;
+  }
+
+  fs::path dir_;
+};
+
+// The loop jumps from the last sample straight back to the loop point, with
+// no gap.
+TEST_F(SdlDiskAudio, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
   // 4410 frames whose sample value is the frame number + 1, loop point at
   // 50 ms = frame 2205.
   constexpr int kFrames = 4410, kLoopFrame = 2205;
-  std::vector<std::uint8_t> wav = fixture::EncodeWav(kFrames);
-  for (int i = 0; i < kFrames; ++i)
-    for (int ch = 0; ch < 2; ++ch) {
-      const std::size_t at = 44 + static_cast<std::size_t>(i * 4 + ch * 2);
-      wav[at] = static_cast<std::uint8_t>((i + 1) & 0xff);
-      wav[at + 1] = static_cast<std::uint8_t>((i + 1) >> 8);
-    }
-  fixture::WriteBytes(dir / "ramp.wav", wav);
-
+  const std::string ramp = Wav("ramp.wav", kFrames, [](int i) { return i + 1; });
   {
     auto kit = CreateSdlBackend();
     ASSERT_EQ(kit->PlatformInit(), 0);
-    const Handle h = kit->LoadSound((dir / "ramp.wav").c_str(), 1);
+    const Handle h = kit->LoadSound(ramp.c_str(), 1);
     ASSERT_GT(h, 0) << "the disk audio driver did not open";
     kit->SetSoundLoopPoint(h, 50);
     kit->PlaySound(h, kPlayLoop, true);
     for (int frame = 0; frame < 30; ++frame) kit->FlipScreen();  // half a second
     kit->PlatformEnd();
   }
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<std::int16_t> left = Heard();
 
-  std::ifstream in(out, std::ios::binary);
-  std::vector<std::int16_t> left;
-  std::array<std::int16_t, 2> frame{};
-  while (in.read(reinterpret_cast<char*>(frame.data()), sizeof(frame))) left.push_back(frame[0]);
-  fs::remove_all(dir);
-
-  const auto first = std::find(left.begin(), left.end(), 1);
-  ASSERT_NE(first, left.end()) << "the sound never started";
+  // The opening fades in (checked below); from its end on the samples are
+  // the sound's own.
+  constexpr int kFade = static_cast<int>(LoopVoices::kFadeFrames);
+  const auto faded = std::find(left.begin(), left.end(), kFade + 1);
+  ASSERT_NE(faded, left.end()) << "the sound never started";
+  ASSERT_GE(faded - left.begin(), kFade);
+  const auto first = faded - kFade;
   const auto played = static_cast<std::size_t>(left.end() - first);
   // The first pass and three loops; what follows the stop may be silence.
   const auto checked = static_cast<std::size_t>(kFrames + 3 * (kFrames - kLoopFrame));
   ASSERT_GT(played, checked);
-  for (std::size_t i = 0; i < checked; ++i) {
+  for (std::size_t i = kFade; i < checked; ++i) {
     const int expected =
         i < kFrames ? static_cast<int>(i) + 1
                     : kLoopFrame + 1 + static_cast<int>((i - kFrames) % (kFrames - kLoopFrame));
     ASSERT_EQ(first[static_cast<std::ptrdiff_t>(i)], expected) << "output frame " << i;
+  }
+}
+
+// A tune that opens loud, and is stopped in the middle, neither starts nor
+// stops with a jump: it rises from silence and falls back to it within a few
+// milliseconds, in small steps. Both ways of looping a tune.
+TEST_F(SdlDiskAudio, LoopingTuneFadesInWhereItStartsAndOutWhereItStops) {
+  constexpr int kLevel = 16000;
+  const std::string loud = Wav("loud.wav", 4410, [](int) { return kLevel; });
+  struct Case {
+    const char* how;
+    void (*play)(Backend&, const std::string&);
+  };
+  const Case cases[] = {
+      {"sound handle",
+       [](Backend& kit, const std::string& path) {
+         const Handle h = kit.LoadSound(path.c_str(), 1);
+         ASSERT_GT(h, 0) << "the disk audio driver did not open";
+         kit.PlaySound(h, kPlayLoop, true);
+         for (int frame = 0; frame < 20; ++frame) kit.FlipScreen();
+         kit.StopSound(h);
+         EXPECT_EQ(IsSoundPlaying(kit, h), false) << "a stopped sound counts as stopped at once";
+         kit.DeleteSound(h);  // the fading tail needs nothing of the freed sound
+       }},
+      {"sound file",
+       [](Backend& kit, const std::string& path) {
+         ASSERT_EQ(kit.PlaySoundFile(path.c_str(), kPlayLoop), 0);
+         for (int frame = 0; frame < 20; ++frame) kit.FlipScreen();
+         kit.StopSoundFile();
+       }},
+  };
+  const int kFade = static_cast<int>(LoopVoices::kFadeFrames);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    {
+      auto kit = CreateSdlBackend();
+      ASSERT_EQ(kit->PlatformInit(), 0);
+      c.play(*kit, loud);
+      for (int frame = 0; frame < 20; ++frame) kit->FlipScreen();
+      kit->PlatformEnd();
+    }
+    const std::vector<std::int16_t> left = Heard();
+
+    const auto loud_begin = std::find(left.begin(), left.end(), kLevel);
+    ASSERT_NE(loud_begin, left.end()) << "the tune never reached its level";
+    const auto loud_end = std::find_if(loud_begin, left.end(), [](int v) { return v != kLevel; });
+    ASSERT_NE(loud_end, left.end()) << "the tune never stopped";
+    const auto silent_after = std::find(loud_end, left.end(), 0);
+    ASSERT_NE(silent_after, left.end()) << "the tune never fell silent";
+    ASSERT_TRUE(std::all_of(silent_after, left.end(), [](int v) { return v == 0; }));
+
+    const auto opening = std::find_if(left.begin(), left.end(), [](int v) { return v != 0; });
+    EXPECT_LE(loud_begin - opening, kFade + 1) << "the fade-in is too long";
+    EXPECT_GE(loud_begin - opening, kFade / 2) << "the tune jumps in";
+    EXPECT_LE(silent_after - loud_end, kFade + 1) << "the fade-out is too long";
+    EXPECT_GE(silent_after - loud_end, kFade / 2) << "the tune is cut off";
+    // No step larger than a fade's share of the level, twice over.
+    const int step = 2 * kLevel / kFade;
+    for (auto it = std::max(opening, left.begin() + 1); it != silent_after + 1; ++it)
+      ASSERT_LE(std::abs(*it - *(it - 1)), step) << "jump at output frame " << (it - left.begin());
   }
 }
 

@@ -252,6 +252,13 @@ poll '{ heard clear.wav && jingle=clear; } || { heard gameover.wav && jingle=gam
 # Only reaching the target ends a battle before its eighth move.
 [ "$moves" = 8 ] || [ "$jingle" = clear ] || fail "the battle ended lost after $moves moves"
 
+# Bursts and cascades over the music, the loudest the game gets, never reach
+# full scale. SHIONAGI_SOUND_CAPTURE keeps what was heard for a listen.
+[ -z "${SHIONAGI_SOUND_CAPTURE:-}" ] || cp "$SOUND" "$SHIONAGI_SOUND_CAPTURE"
+read -r peak clipped <<<"$("$PY" "$AUDIO" peak "$SOUND")"
+echo "real_play: the sound peaks at $peak dBFS"
+[ "$clipped" = 0 ] || fail "$clipped samples at full scale (peak $peak dBFS)"
+
 # ---- result ----------------------------------------------------------------
 
 click 620 460
