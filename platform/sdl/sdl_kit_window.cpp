@@ -170,6 +170,7 @@ int SdlKit::PlatformEnd() {
 
 int SdlKit::ProcessMessages() {
   if (!running_) return -1;
+  input_.BeginPump();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
