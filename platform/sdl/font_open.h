@@ -7,9 +7,17 @@
 
 namespace platform::sdl {
 
+struct Face {
+  FontPtr font;  // null when no font at all can be opened
+  // Pixels from the top of SDL_ttf's line box down to the top of the em box.
+  // The game places a row by its em box (a 20-pixel font at y 400 fills 400
+  // to 420); a face's line box reaches well above that (a Japanese face's
+  // ascent is about 1.16 em).
+  int emTop = 0;
+};
+
 // The face fontconfig picks for `face` (a Japanese one when the named face is
-// missing) at `size` pixels; bold when `thickness` asks for it. Null when no
-// font at all can be opened.
-FontPtr OpenFace(const std::string& face, int size, int thickness);
+// missing) at `size` pixels; bold when `thickness` asks for it.
+Face OpenFace(const std::string& face, int size, int thickness);
 
 }  // namespace platform::sdl

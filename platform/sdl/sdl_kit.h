@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/handle_table.h"
+#include "platform/sdl/font_open.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_tracker.h"
 #include "platform/sdl/kit_files.h"
@@ -108,7 +109,8 @@ class SdlKit : public Backend {
 
  private:
   struct Font {
-    FontPtr font;  // null when no face could be opened: draws nothing
+    Face face;           // no font when no face could be opened: draws nothing
+    bool smooth = true;  // anti-aliased edges, else hard ones
   };
 
   bool StartUp(std::string& cause);
@@ -118,7 +120,7 @@ class SdlKit : public Backend {
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
   // The font to draw with for a handle (0 = the default font); id for the cache.
-  TTF_Font* ResolveFont(Handle font, int& cacheId);
+  const Font* ResolveFont(Handle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
 
   // Settings recorded before the start.
@@ -150,7 +152,7 @@ class SdlKit : public Backend {
   std::string defaultFace_;
   int defaultFontSize_ = 16;
   int defaultFontType_ = kFontTypeDefault;
-  std::map<int, FontPtr> defaultFonts_;  // by size
+  std::map<int, Font> defaultFonts_;  // by size
   HandleTable<Font> fonts_;
   TextCache textCache_;
 

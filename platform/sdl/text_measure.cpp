@@ -21,7 +21,7 @@ std::optional<int> MeasureTextWidth(const std::string& face, int size, int thick
   const std::lock_guard lock(mutex);
   auto key = std::make_tuple(face, size, thickness);
   auto it = faces.find(key);
-  if (it == faces.end()) it = faces.emplace(key, sdl::OpenFace(face, size, thickness)).first;
+  if (it == faces.end()) it = faces.emplace(key, sdl::OpenFace(face, size, thickness).font).first;
   if (!it->second) return std::nullopt;
   if (utf8.empty()) return 0;
   const sdl::SurfacePtr drawn(
