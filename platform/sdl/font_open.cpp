@@ -50,4 +50,9 @@ Face OpenFace(const std::string& face, int size, int thickness) {
   return {std::move(font), emTop};
 }
 
+SurfacePtr RenderRow(TTF_Font* font, bool smooth, const char* utf8, SDL_Color color) {
+  return SurfacePtr(smooth ? TTF_RenderUTF8_Blended(font, utf8, color)
+                           : TTF_RenderUTF8_Solid(font, utf8, color));
+}
+
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/sdl/sdl_objects.h"
 
 namespace platform::sdl {
@@ -19,5 +20,13 @@ struct Face {
 // The face fontconfig picks for `face` (a Japanese one when the named face is
 // missing) at `size` pixels; bold when `thickness` asks for it.
 Face OpenFace(const std::string& face, int size, int thickness);
+
+// The normal type draws hard-edged glyphs, the anti-aliased types smooth ones.
+// `type` is a font's own (the default type already resolved).
+constexpr bool IsSmoothType(int type) { return type != kFontTypeNormal; }
+
+// A row of text rendered as the kit renders it: smooth, or with every pixel
+// either fully inked or empty.
+SurfacePtr RenderRow(TTF_Font* font, bool smooth, const char* utf8, SDL_Color color);
 
 }  // namespace platform::sdl

@@ -9,9 +9,6 @@ namespace {
 // Cache ids of the default font: negative, apart from created font handles.
 int DefaultFontId(int size) { return -1 - size; }
 
-// The normal type draws hard-edged glyphs; the anti-aliased types smooth ones.
-bool IsSmooth(int type) { return type != kFontTypeNormal; }
-
 }  // namespace
 
 int SdlKit::SetDefaultFont(const char* face, int) {
@@ -35,7 +32,7 @@ Handle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
   Face opened = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness);
   if (!opened.font) return kInvalidHandle;
   // The default type is the default font's type at the time of creation.
-  const bool smooth = IsSmooth(type == kFontTypeDefault ? defaultFontType_ : type);
+  const bool smooth = IsSmoothType(type == kFontTypeDefault ? defaultFontType_ : type);
   return fonts_.Add(Font{std::move(opened), smooth});
 }
 
@@ -55,7 +52,7 @@ const SdlKit::Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
   auto it = defaultFonts_.find(defaultFontSize_);
   // A face that cannot be opened is remembered as null, not retried each frame.
   if (it == defaultFonts_.end()) {
-    Font opened{OpenFace(defaultFace_, defaultFontSize_, 0), IsSmooth(defaultFontType_)};
+    Font opened{OpenFace(defaultFace_, defaultFontSize_, 0), IsSmoothType(defaultFontType_)};
     it = defaultFonts_.emplace(defaultFontSize_, std::move(opened)).first;
   }
   return &it->second;

@@ -1,5 +1,7 @@
 #include "platform/sdl/text_cache.h"
 
+#include "platform/sdl/font_open.h"
+
 namespace platform::sdl {
 
 void TextCache::Draw(Renderer& renderer, int fontId, TTF_Font* font, bool smooth, Color color,
@@ -12,9 +14,7 @@ void TextCache::Draw(Renderer& renderer, int fontId, TTF_Font* font, bool smooth
     const SDL_Color c{static_cast<Uint8>((color >> 16) & 0xff),
                       static_cast<Uint8>((color >> 8) & 0xff), static_cast<Uint8>(color & 0xff),
                       255};
-    // Solid rendering gives each pixel the text colour or nothing at all.
-    SurfacePtr pixels(smooth ? TTF_RenderUTF8_Blended(font, owned.c_str(), c)
-                             : TTF_RenderUTF8_Solid(font, owned.c_str(), c));
+    SurfacePtr pixels = RenderRow(font, smooth, owned.c_str(), c);
     auto surface = renderer.Upload(pixels.get());
     if (!surface) return;
     if (rows_.size() >= kCapacity) EvictOldest();
