@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
@@ -119,6 +120,10 @@ class SdlKit : public Backend {
   const ImageCell* FindImage(Handle h) const;
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
+  // The picture's twice-sized version, when its file has one; else null.
+  std::shared_ptr<Surface> LoadSharpPicture(const char* path, int width, int height);
+  // From this scale up, pictures draw from their twice-sized version.
+  static constexpr double kSharpPictureScale = 1.5;
   // The font to draw with for a handle (0 = the default font); id for the cache.
   const Font* ResolveFont(Handle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
@@ -144,6 +149,8 @@ class SdlKit : public Backend {
   std::unique_ptr<Renderer> renderer_;
   SharedFiles<Surface> pictures_;
   HandleTable<ImageCell> images_;
+  // Picture handles whose file has a twice-sized version, with that version.
+  std::unordered_map<Handle, std::shared_ptr<Surface>> sharpPictures_;
   HandleTable<PixelShader> shaders_;
   Handle currentShader_ = kNoHandle;
   std::array<Handle, kShaderTextureStages> stageImages_{};

@@ -149,6 +149,7 @@ void SdlKit::TearDown() {
   if (ttfStarted_) TTF_Quit();
   ttfStarted_ = false;
   images_.Clear();
+  sharpPictures_.clear();
   pictures_.Clear();
   shaders_.Clear();
   currentShader_ = kNoHandle;
