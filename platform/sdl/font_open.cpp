@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-#include "platform/sdl/font_finder.h"
-
 namespace platform::sdl {
 namespace {
 
@@ -36,7 +34,14 @@ double EmAscent(const FontFile& file) {
 
 }  // namespace
 
-Face OpenFace(const std::string& face, int size, int thickness) {
+double EmAscents::Of(const FontFile& file) {
+  const auto key = std::make_pair(file.path, file.index);
+  auto it = known_.find(key);
+  if (it == known_.end()) it = known_.emplace(key, EmAscent(file)).first;
+  return it->second;
+}
+
+Face OpenFace(const std::string& face, int size, int thickness, EmAscents& ascents) {
   if (size <= 0) return {};
   const bool bold = IsBoldThickness(thickness);
   const auto file = FindFontFile(face, bold);
@@ -46,7 +51,7 @@ Face OpenFace(const std::string& face, int size, int thickness) {
   if (!font) return {};
   if (bold && !file->bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
   const int emTop =
-      TTF_FontAscent(font.get()) - static_cast<int>(std::lround(EmAscent(*file) * size));
+      TTF_FontAscent(font.get()) - static_cast<int>(std::lround(ascents.Of(*file) * size));
   return {std::move(font), emTop};
 }
 

@@ -1,9 +1,12 @@
 // Opens the TTF face the kit draws a font with. SDL_ttf must be initialised.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
+#include "platform/sdl/font_finder.h"
 #include "platform/sdl/sdl_objects.h"
 
 namespace platform::sdl {
@@ -17,9 +20,20 @@ struct Face {
   int emTop = 0;
 };
 
+// The em box's top above the baseline, as a fraction of the em, per font
+// file. Reading it means opening the file once more with FreeType, so each
+// file is read once and remembered.
+class EmAscents {
+ public:
+  double Of(const FontFile& file);
+
+ private:
+  std::map<std::pair<std::string, int>, double> known_;
+};
+
 // The face fontconfig picks for `face` (a Japanese one when the named face is
 // missing) at `size` pixels; bold when `thickness` asks for it.
-Face OpenFace(const std::string& face, int size, int thickness);
+Face OpenFace(const std::string& face, int size, int thickness, EmAscents& ascents);
 
 // The normal type draws hard-edged glyphs, the anti-aliased types smooth ones.
 // `type` is a font's own (the default type already resolved).

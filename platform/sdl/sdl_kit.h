@@ -160,6 +160,7 @@ class SdlKit : public Backend {
   int defaultFontSize_ = 16;
   int defaultFontType_ = kFontTypeDefault;
   std::map<int, Font> defaultFonts_;  // by size
+  EmAscents emAscents_;
   HandleTable<Font> fonts_;
   TextCache textCache_;
 

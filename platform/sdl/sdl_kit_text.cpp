@@ -29,7 +29,7 @@ int SdlKit::SetDefaultFontType(int type) {
 Handle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
   if (!running_ || !ttfStarted_) return kInvalidHandle;
   const std::string name = (face != nullptr && *face != '\0') ? face : defaultFace_;
-  Face opened = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness);
+  Face opened = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness, emAscents_);
   if (!opened.font) return kInvalidHandle;
   // The default type is the default font's type at the time of creation.
   const bool smooth = IsSmoothType(type == kFontTypeDefault ? defaultFontType_ : type);
@@ -52,7 +52,8 @@ const SdlKit::Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
   auto it = defaultFonts_.find(defaultFontSize_);
   // A face that cannot be opened is remembered as null, not retried each frame.
   if (it == defaultFonts_.end()) {
-    Font opened{OpenFace(defaultFace_, defaultFontSize_, 0), IsSmoothType(defaultFontType_)};
+    Font opened{OpenFace(defaultFace_, defaultFontSize_, 0, emAscents_),
+                IsSmoothType(defaultFontType_)};
     it = defaultFonts_.emplace(defaultFontSize_, std::move(opened)).first;
   }
   return &it->second;

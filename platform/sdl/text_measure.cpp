@@ -16,13 +16,15 @@ std::optional<TextInk> MeasureTextInk(const std::string& face, int size, int thi
   // after a backend that also started it has shut down.
   static std::mutex mutex;
   static std::map<std::tuple<std::string, int, int>, sdl::Face> faces;
+  static sdl::EmAscents ascents;
   static const bool ready = TTF_Init() == 0;
   if (!ready) return std::nullopt;
 
   const std::lock_guard lock(mutex);
   auto key = std::make_tuple(face, size, thickness);
   auto it = faces.find(key);
-  if (it == faces.end()) it = faces.emplace(key, sdl::OpenFace(face, size, thickness)).first;
+  if (it == faces.end())
+    it = faces.emplace(key, sdl::OpenFace(face, size, thickness, ascents)).first;
   const sdl::Face& opened = it->second;
   if (!opened.font) return std::nullopt;
   if (utf8.empty()) return TextInk{};
