@@ -40,11 +40,12 @@ void BattleScene::Draw() {
   if (s.falling != 0) {
     DrawFallingOrbs();
   } else if (s.bursting != 0) {
-    const int c = CharacterIndex();
-    if (c >= 0) {
-      const int kind = c + 1 + rules_.attackOrbOffset;
-      platform::DrawImage(420 + s.burstTimer, 360 - 6 * s.burstTimer, im.orbImages[kind], true);
-    }
+    // Without a chosen character stage 1 has no orb to throw (-1), while
+    // stages 2 and 3 still throw the Octopus orb (0).
+    const int kind = game::Progress().chosenCharacter + rules_.attackOrbOffset;
+    if (kind >= 0 && kind < kMaxKinds)
+      platform::DrawImage(420 + s.burstTimer, 360 - 6 * s.burstTimer,
+                          im.orbImages[static_cast<std::size_t>(kind)], true);
   }
   // Tested again: the drop may have ended just now.
   if (s.falling == 0) DrawBoardAtRest();

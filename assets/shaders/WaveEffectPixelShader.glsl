@@ -8,13 +8,24 @@ out vec4 fragColor;
 uniform sampler2D tex0;
 uniform vec4 c[32];
 
+// The title's wave counter starts over every 641 frames (t = 0 to 640/60 s),
+// so both waves run whole cycles over that period: 11 and 5 of them, close to
+// one cycle a second and half that. At t's own rate the phase would jump at
+// the wrap and every row would leap sideways in one frame.
+const float kPeriodSeconds = 641.0 / 60.0;
+const float kFastCycles = 11.0;
+const float kSlowCycles = 5.0;
+
 void main() {
   vec4 screen = c[22];
   vec4 wave = c[23];
   float row = uv.y * screen.y;
-  float shift = wave.x * wave.z * sin(row * wave.w + wave.y);
+  // wave.y = 2*pi*t; scaled to whole cycles per period.
+  float fast = wave.y * (kFastCycles / kPeriodSeconds);
+  float slow = wave.y * (kSlowCycles / kPeriodSeconds);
+  float shift = wave.x * wave.z * sin(row * wave.w + fast);
   // A second, slower swell keeps the motion from looking mechanical.
-  shift += 0.5 * wave.x * wave.z * sin(row * wave.w * 0.37 - wave.y * 0.5);
+  shift += 0.5 * wave.x * wave.z * sin(row * wave.w * 0.37 - slow);
   vec2 p = vec2(uv.x + shift * screen.z, uv.y);
   p.x = clamp(p.x, 0.5 * screen.z, 1.0 - 0.5 * screen.z);
   fragColor = vec4(texture(tex0, p).rgb, 1.0);

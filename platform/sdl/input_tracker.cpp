@@ -32,6 +32,7 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       buttons_ |= ButtonBit(e.button.button);
+      pressedSincePump_ |= ButtonBit(e.button.button);
       x_ = e.button.x;
       y_ = e.button.y;
       if (buttons_ != 0 && !captured_ && window != nullptr) {
@@ -54,6 +55,8 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
     }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_ENTER) pointerInside_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
       break;
     default: break;
   }
@@ -62,6 +65,7 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
 void InputTracker::ReleaseAll() {
   keys_.fill(0);
   buttons_ = 0;
+  pressedSincePump_ = 0;
   if (captured_) {
     SDL_CaptureMouse(SDL_FALSE);
     captured_ = false;
@@ -76,9 +80,11 @@ int InputTracker::TakeWheel(bool clear) {
 
 void InputTracker::PointerInWindow(SDL_Window* window, int* x, int* y) const {
   int px = x_, py = y_;
-  if (captured_ && window != nullptr) {
-    // Ask the system directly: some platforms stop reporting motion once
-    // the pointer has left the window, capture or not.
+  // Motion events are the one source that follows every kind of pointer move
+  // (on X11 the global state misses warps: remote desktops, tablets in
+  // absolute mode, automation). Without a capture they stop at the window's
+  // edge, so only then is the system asked.
+  if (buttons_ != 0 && !captured_ && !pointerInside_ && window != nullptr) {
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window, &wx, &wy);

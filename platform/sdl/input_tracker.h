@@ -16,19 +16,29 @@ class InputTracker {
   // Everything up: a window that lost focus never sees the releases.
   void ReleaseAll();
 
+  // Called once per pump, before its events: a press seen in the previous
+  // pump has now been read by one input refresh.
+  void BeginPump() { pressedSincePump_ = 0; }
+
   const KeyStates& keys() const { return keys_; }
-  int buttons() const { return buttons_; }
+  // Buttons down, plus any pressed since the last pump even if already
+  // released: a tap shorter than a frame reads as held for one frame.
+  int buttons() const { return buttons_ | pressedSincePump_; }
   int TakeWheel(bool clear);
-  // The pointer in window pixels. While a button is held the mouse is
-  // captured, so this follows a drag beyond the window's edges.
+  // The pointer in window pixels, as the motion events last placed it. While
+  // a button is held the mouse is captured, so those events follow a drag
+  // beyond the window's edges; only a drag that could not be captured and
+  // has left the window asks the system where the pointer is.
   void PointerInWindow(SDL_Window* window, int* x, int* y) const;
 
  private:
   KeyStates keys_{};
   int buttons_ = 0;
+  int pressedSincePump_ = 0;
   int wheel_ = 0;
   int x_ = 0, y_ = 0;
   bool captured_ = false;
+  bool pointerInside_ = true;
 };
 
 }  // namespace platform::sdl

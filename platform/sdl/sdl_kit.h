@@ -10,10 +10,12 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/handle_table.h"
+#include "platform/sdl/font_open.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_tracker.h"
 #include "platform/sdl/kit_files.h"
@@ -108,7 +110,8 @@ class SdlKit : public Backend {
 
  private:
   struct Font {
-    FontPtr font;  // null when no face could be opened: draws nothing
+    Face face;           // no font when no face could be opened: draws nothing
+    bool smooth = true;  // anti-aliased edges, else hard ones
   };
 
   bool StartUp(std::string& cause);
@@ -117,8 +120,12 @@ class SdlKit : public Backend {
   const ImageCell* FindImage(Handle h) const;
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
+  // The picture's twice-sized version, when its file has one; else null.
+  std::shared_ptr<Surface> LoadSharpPicture(const char* path, int width, int height);
+  // From this scale up, pictures draw from their twice-sized version.
+  static constexpr double kSharpPictureScale = 1.5;
   // The font to draw with for a handle (0 = the default font); id for the cache.
-  TTF_Font* ResolveFont(Handle font, int& cacheId);
+  const Font* ResolveFont(Handle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
 
   // Settings recorded before the start.
@@ -142,6 +149,8 @@ class SdlKit : public Backend {
   std::unique_ptr<Renderer> renderer_;
   SharedFiles<Surface> pictures_;
   HandleTable<ImageCell> images_;
+  // Picture handles whose file has a twice-sized version, with that version.
+  std::unordered_map<Handle, std::shared_ptr<Surface>> sharpPictures_;
   HandleTable<PixelShader> shaders_;
   Handle currentShader_ = kNoHandle;
   std::array<Handle, kShaderTextureStages> stageImages_{};
@@ -150,7 +159,8 @@ class SdlKit : public Backend {
   std::string defaultFace_;
   int defaultFontSize_ = 16;
   int defaultFontType_ = kFontTypeDefault;
-  std::map<int, FontPtr> defaultFonts_;  // by size
+  std::map<int, Font> defaultFonts_;  // by size
+  EmAscents emAscents_;
   HandleTable<Font> fonts_;
   TextCache textCache_;
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "platform/sdl/sdl_kit.h"
 
@@ -17,12 +20,28 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
   });
 }
 
+std::shared_ptr<Surface> SdlKit::LoadSharpPicture(const char* path, int width, int height) {
+  // "img/NAME.png" may come with "img/NAME@2x.png", the same picture at
+  // twice the size; most pictures have none, so look before loading.
+  const std::string_view name(path);
+  if (!name.ends_with(".png")) return nullptr;
+  const std::string twice = std::string(name.substr(0, name.size() - 4)) + "@2x.png";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(twice, ec)) return nullptr;
+  auto surface = LoadPicture(twice.c_str());
+  if (!surface || surface->width != 2 * width || surface->height != 2 * height) return nullptr;
+  return surface;
+}
+
 Handle SdlKit::LoadImage(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
   const int w = surface->width, h = surface->height;
-  return images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
+  auto sharp = LoadSharpPicture(path, w, h);
+  const Handle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
+  if (sharp && image > 0) sharpPictures_[image] = std::move(sharp);
+  return image;
 }
 
 int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
@@ -54,6 +73,15 @@ int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, Handle 
   const ImageCell* cell = FindImage(image);
   if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
   const double hw = cell->width * scale / 2.0, hh = cell->height * scale / 2.0;
+  // Enlarged, a picture with a twice-sized version draws from that one.
+  ImageCell enlarged;
+  if (scale >= kSharpPictureScale) {
+    if (auto it = sharpPictures_.find(image); it != sharpPictures_.end()) {
+      const Surface& twice = *it->second;
+      enlarged = ImageCell{it->second, 0, 0, twice.width, twice.height};
+      cell = &enlarged;
+    }
+  }
   // With y pointing down, this rotation turns clockwise on screen.
   const double c = std::cos(angle), s = std::sin(angle);
   auto corner = [&](double dx, double dy) {
@@ -99,6 +127,10 @@ int SdlKit::DeleteImage(Handle image) {
   if (cell == nullptr) return -1;
   if (renderer_ && cell->surface.get() == renderer_->target()) renderer_->SetTarget(nullptr);
   pictures_.Linger(cell->surface);
+  if (auto it = sharpPictures_.find(image); it != sharpPictures_.end()) {
+    pictures_.Linger(it->second);
+    sharpPictures_.erase(it);
+  }
   images_.Remove(image);
   return 0;
 }
@@ -133,6 +165,7 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
     // A picture from a file: once drawn into it no longer matches the file,
     // and the other handles of that file must not see the change.
     pictures_.Forget(cell->surface.get());
+    sharpPictures_.erase(destination);  // no longer the same picture
     if (cell->surface.use_count() > 1) {
       auto own = renderer_->Duplicate(*cell->surface);
       if (!own) return -1;

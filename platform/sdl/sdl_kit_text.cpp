@@ -19,17 +19,21 @@ int SdlKit::SetDefaultFont(const char* face, int) {
 }
 
 int SdlKit::SetDefaultFontType(int type) {
-  // Every type is drawn anti-aliased; the setting is kept for completeness.
+  if (type == defaultFontType_) return 0;
   defaultFontType_ = type;
+  defaultFonts_.clear();
+  textCache_.Forget([](int id) { return id < 0; });
   return 0;
 }
 
-Handle SdlKit::CreateFont(const char* face, int size, int thickness, int) {
+Handle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
   if (!running_ || !ttfStarted_) return kInvalidHandle;
   const std::string name = (face != nullptr && *face != '\0') ? face : defaultFace_;
-  FontPtr font = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness);
-  if (!font) return kInvalidHandle;
-  return fonts_.Add(Font{std::move(font)});
+  Face opened = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness, emAscents_);
+  if (!opened.font) return kInvalidHandle;
+  // The default type is the default font's type at the time of creation.
+  const bool smooth = IsSmoothType(type == kFontTypeDefault ? defaultFontType_ : type);
+  return fonts_.Add(Font{std::move(opened), smooth});
 }
 
 int SdlKit::DeleteFont(Handle font) {
@@ -38,27 +42,30 @@ int SdlKit::DeleteFont(Handle font) {
   return 0;
 }
 
-TTF_Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
+const SdlKit::Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
   if (font != kNoHandle) {
-    Font* f = fonts_.Find(font);
     cacheId = font;
-    return f ? f->font.get() : nullptr;
+    return fonts_.Find(font);
   }
   if (!ttfStarted_ || defaultFontSize_ <= 0) return nullptr;
   cacheId = DefaultFontId(defaultFontSize_);
   auto it = defaultFonts_.find(defaultFontSize_);
   // A face that cannot be opened is remembered as null, not retried each frame.
-  if (it == defaultFonts_.end())
-    it = defaultFonts_.emplace(defaultFontSize_, OpenFace(defaultFace_, defaultFontSize_, 0)).first;
-  return it->second.get();
+  if (it == defaultFonts_.end()) {
+    Font opened{OpenFace(defaultFace_, defaultFontSize_, 0, emAscents_),
+                IsSmoothType(defaultFontType_)};
+    it = defaultFonts_.emplace(defaultFontSize_, std::move(opened)).first;
+  }
+  return &it->second;
 }
 
 int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, Handle font) {
   if (!running_) return -1;
   int cacheId = 0;
-  TTF_Font* ttf = ResolveFont(font, cacheId);
-  if (ttf == nullptr) return -1;
-  textCache_.Draw(*renderer_, cacheId, ttf, color & 0xffffff, text, x, y);
+  const Font* f = ResolveFont(font, cacheId);
+  if (f == nullptr || !f->face.font) return -1;
+  textCache_.Draw(*renderer_, cacheId, f->face.font.get(), f->smooth, color & 0xffffff, text, x,
+                  y - f->face.emTop);
   return 0;
 }
 

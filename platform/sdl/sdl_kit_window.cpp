@@ -149,6 +149,7 @@ void SdlKit::TearDown() {
   if (ttfStarted_) TTF_Quit();
   ttfStarted_ = false;
   images_.Clear();
+  sharpPictures_.clear();
   pictures_.Clear();
   shaders_.Clear();
   currentShader_ = kNoHandle;
@@ -170,6 +171,7 @@ int SdlKit::PlatformEnd() {
 
 int SdlKit::ProcessMessages() {
   if (!running_) return -1;
+  input_.BeginPump();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;

@@ -1,8 +1,10 @@
 #include "platform/sdl/text_cache.h"
 
+#include "platform/sdl/font_open.h"
+
 namespace platform::sdl {
 
-void TextCache::Draw(Renderer& renderer, int fontId, TTF_Font* font, Color color,
+void TextCache::Draw(Renderer& renderer, int fontId, TTF_Font* font, bool smooth, Color color,
                      std::string_view text, int x, int y) {
   if (font == nullptr || text.empty()) return;
   ++clock_;
@@ -12,7 +14,7 @@ void TextCache::Draw(Renderer& renderer, int fontId, TTF_Font* font, Color color
     const SDL_Color c{static_cast<Uint8>((color >> 16) & 0xff),
                       static_cast<Uint8>((color >> 8) & 0xff), static_cast<Uint8>(color & 0xff),
                       255};
-    SurfacePtr pixels(TTF_RenderUTF8_Blended(font, owned.c_str(), c));
+    SurfacePtr pixels = RenderRow(font, smooth, owned.c_str(), c);
     auto surface = renderer.Upload(pixels.get());
     if (!surface) return;
     if (rows_.size() >= kCapacity) EvictOldest();

@@ -20,10 +20,11 @@ class TextCache {
  public:
   static constexpr std::size_t kCapacity = 256;
 
-  // Draws `text` with the top-left at (x, y). `fontId` names the font for the
-  // cache; it must change when the TTF font behind it changes.
-  void Draw(Renderer& renderer, int fontId, TTF_Font* font, Color color, std::string_view text,
-            int x, int y);
+  // Draws `text` with the top-left of its line box at (x, y), smooth
+  // (anti-aliased) or with hard edges. `fontId` names the font for the cache;
+  // it must change when the TTF font behind it or its smoothness changes.
+  void Draw(Renderer& renderer, int fontId, TTF_Font* font, bool smooth, Color color,
+            std::string_view text, int x, int y);
   // Forgets every row drawn with fonts for which `pred(fontId)` holds.
   void Forget(const std::function<bool(int)>& pred);
   void Clear() { rows_.clear(); }

@@ -238,13 +238,35 @@ TEST(BattleDraw, WithoutAChosenCharacterNothingCharacterBoundIsDrawn) {
     EXPECT_EQ(load.Str("path").find("img/human"), std::string::npos) << load.Str("path");
   for (const char* picture : {"img/oct4.png", "img/hp.png#4"})
     EXPECT_TRUE(DrawsOf(all, picture).empty()) << picture;
-  // No attack orb on its path (420 + t, 360 - 6t).
-  for (const auto& r : OpsNamed(all, "DrawImage")) {
-    const int t = static_cast<int>(r.Int("x")) - 420;
-    EXPECT_FALSE(t >= 1 && t <= 30 && r.Int("y") == 360 - 6 * t) << r.Str("image");
-  }
   for (const auto& r : OpsNamed(all, "DrawImageRotated")) EXPECT_EQ(r.Int("cx"), 320);
   for (const auto& r : OpsNamed(all, "DrawImage")) EXPECT_NE(r.Int("x"), 390);
+}
+
+// Without a chosen character the thrown orb's index is -1 in stage 1 (nothing
+// to throw) but 0 in stages 2 and 3, which throw the Octopus orb.
+TEST(BattleDraw, WithoutAChosenCharacterOnlyStageOneThrowsNothing) {
+  for (const int stage : {1, 2, 3}) {
+    BattleFixture f(stage, 0);
+    f.SkipCountdown();
+    f.board().board = BoardFromRows({"000000", "000000", "000000", "001000", "000000", "000000"});
+    f.h.progress().movesUsed = 1;
+    std::vector<Record> all;
+    for (int i = 0; i < 40; ++i) {
+      auto r = f.h.Step();
+      all.insert(all.end(), r.begin(), r.end());
+    }
+    std::vector<std::string> thrown;
+    for (const auto& r : OpsNamed(all, "DrawImage")) {
+      const int t = static_cast<int>(r.Int("x")) - 420;
+      if (t >= 1 && t <= 30 && r.Int("y") == 360 - 6 * t) thrown.push_back(r.Str("image"));
+    }
+    if (stage == 1) {
+      EXPECT_TRUE(thrown.empty()) << thrown.front();
+    } else {
+      ASSERT_FALSE(thrown.empty()) << "stage " << stage;
+      for (const auto& image : thrown) EXPECT_EQ(image, "img/orb_tako.png") << "stage " << stage;
+    }
+  }
 }
 
 TEST(BattleDraw, StagesPlaceThePlayerTheirHpFrameAndTheOpponent) {

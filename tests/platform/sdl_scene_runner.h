@@ -60,6 +60,15 @@ class SdlSceneRunner {
     }
     return manager_->currentId() == id;
   }
+  // Runs `frames` more frames of the current scene.
+  bool Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (!app::NextFrame()) return false;
+      manager_->Update();
+      manager_->Draw();
+    }
+    return true;
+  }
 
   Backend& backend() { return *CurrentBackend(); }
   FileCounts files() { return ReadFileCounts(backend()).value_or(FileCounts{-1, -1, -1, -1, -1}); }

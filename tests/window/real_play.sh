@@ -220,20 +220,48 @@ kinds="$(tr -d ',' <<<"$BOARD" | tr abcd 0123 | fold -w1 | sort -u | tr -d '\n')
 [ "${#kinds}" -ge 3 ] || fail "the board shows only the orb kinds '$kinds': $BOARD"
 [ "$LEFT" = 8 ] || fail "the counter shows $LEFT moves left before the first move"
 
+# One row of a board read, as orb kinds (the lit orb's letter as its kind).
+board_row() { tr abcd 0123 <<<"$1" | cut -d, -f$(($2 + 1)); }
+
+# Whether, with the button still held after a drag from column 0 to 3 of ROW,
+# the row shows the orbs swapped cell by cell, as the replay tool's drag does:
+# a b c d e f became b c d a e f. Had the pointer jumped, a and d would have
+# swapped alone (d b c a e f). Column 3 holds the dragged orb under the hand
+# and is not read. Sets DRAG_SEEN; fails only when the two differ.
+DRAG_SEEN=""
+swapped_cell_by_cell() {
+  local before="$1" row="$2" want jump
+  want="${before:1:3}?${before:4:2}"
+  jump="${before:3:1}${before:1:2}?${before:4:2}"
+  [ "$want" != "$jump" ] || return 2
+  poll 'read_battle held; DRAG_SEEN="$(board_row "$BOARD" "$row")"; DRAG_SEEN="${DRAG_SEEN:0:3}?${DRAG_SEEN:4:2}"; [ "$DRAG_SEEN" = "$want" ]' 3 ||
+    fail "a drag along row $row ($3) did not swap cell by cell: $before became $DRAG_SEEN, not $want"
+}
+
 # Each move picks up an orb on the left edge, a different row each time, and
 # drags it three cells to the right, slowly enough for each cell to be seen.
+# The pointer moves by warps to absolute places (as remote desktops, tablets
+# and automation move it) on even moves, by relative motion on odd ones.
 moves=0
+checked_absolute=0
+checked_relative=0
 for row in 0 1 2 3 4 5 0 1; do
   ended && break
   y=$((175 + 50 * row))
+  before="$(board_row "$BOARD" "$row")"
   move 55 "$y"
   sleep 0.1
   xdotool mousedown 1
   for x in 105 155 205; do
     sleep 0.1
-    move "$x" "$y"
+    if [ $((moves % 2)) = 0 ]; then move "$x" "$y"; else xdotool mousemove_relative -- 50 0; fi
   done
   sleep 0.1
+  if [ $((moves % 2)) = 0 ]; then
+    swapped_cell_by_cell "$before" "$row" "absolute warps" && checked_absolute=$((checked_absolute + 1)) || true
+  else
+    swapped_cell_by_cell "$before" "$row" "relative motion" && checked_relative=$((checked_relative + 1)) || true
+  fi
   xdotool mouseup 1
   move 620 20
   moves=$((moves + 1))
@@ -243,6 +271,8 @@ for row in 0 1 2 3 4 5 0 1; do
 done
 
 poll 'read_battle end; ended' 20 || fail "the end panel never showed after $moves moves"
+[ "$checked_absolute" -gt 0 ] && [ "$checked_relative" -gt 0 ] ||
+  fail "too few drags could tell cell-by-cell swaps from a jump ($checked_absolute absolute, $checked_relative relative)"
 
 # The battle music stops and one of the two jingles is heard, alone: its
 # bytes are found exactly, so nothing else plays under it.
