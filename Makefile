@@ -1,5 +1,5 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long
+.PHONY: deps build build-asan play test test-asan monkey-long bench
 
 deps:
 	bash tools/install-deps.sh
@@ -27,3 +27,8 @@ test-asan: build-asan
 # The monkey test for two million frames instead of the suite's hundred thousand.
 monkey-long: build-asan
 	cd build-asan/game && SHIONAGI_MONKEY_FRAMES=2000000 ../tests/shionagi_tests --gtest_filter='Monkey.*'
+
+# Frame timing of a fixed set of screens in a private Xvfb (not part of test):
+# a table on stdout, the figures in build/bench.json.
+bench: build
+	bash tools/bench/run.sh build/game build/bench.json
