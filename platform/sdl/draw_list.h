@@ -59,6 +59,13 @@ struct DrawOp {
 
 class DrawList {
  public:
+  // Room for a busy frame, so that the first frames need not grow it.
+  void Reserve() {
+    ops_.reserve(1024);
+    vertices_.reserve(8192);
+    constants_.reserve(16);
+    held_.reserve(1024);
+  }
   void Clear() {
     ops_.clear();
     vertices_.clear();

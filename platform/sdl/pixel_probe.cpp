@@ -29,7 +29,7 @@ std::optional<std::vector<Rgba>> SdlKit::ReadPixels(Handle screen, int x, int y,
     surface = cell->surface.get();
   }
   if (x < 0 || y < 0 || x + w > surface->width || y + h > surface->height) return std::nullopt;
-  renderer_->Flush();
+  renderer_->Settle();
   std::vector<Rgba> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, surface->framebuffer.get());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

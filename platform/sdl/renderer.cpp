@@ -172,9 +172,10 @@ bool Renderer::Init() {
   glDisable(GL_CULL_FACE);
   target_ = &backBuffer_;
   heldTarget_.reset();
-  // Reserve what a busy frame needs, so that the first frames do not grow it.
   frame_.Clear();
   last_.Clear();
+  frame_.Reserve();
+  last_.Reserve();
   lastValid_ = false;
   Clear();
   Flush();
@@ -382,9 +383,35 @@ void Renderer::DrawWithShader(
   frame_.Add(op);
 }
 
+bool Renderer::HidesAll(const DrawOp& op) const {
+  const DrawKey& k = op.key;
+  if (k.kind != DrawKind::Cell || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
+      k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
+    return false;
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  const float right = static_cast<float>(op.target->width);
+  const float bottom = static_cast<float>(op.target->height);
+  // Nearest sampling means an upright quad: its first and third corners span it.
+  return std::min(v[0].x, v[2].x) <= 0 && std::min(v[0].y, v[2].y) <= 0 &&
+         std::max(v[0].x, v[2].x) >= right && std::max(v[0].y, v[2].y) >= bottom;
+}
+
 void Renderer::Flush() {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < ops.size(); ++carriedOut_) Execute(ops[carriedOut_]);
+  for (; carriedOut_ < ops.size(); ++carriedOut_) {
+    const DrawOp& op = ops[carriedOut_];
+    // A clear that the next draw covers completely and opaquely would be
+    // painted over at once: a full-screen pass saved on most screens.
+    if (op.key.kind == DrawKind::Clear && carriedOut_ + 1 < ops.size() &&
+        ops[carriedOut_ + 1].target == op.target && HidesAll(ops[carriedOut_ + 1]))
+      continue;
+    Execute(op);
+  }
+}
+
+void Renderer::Settle() {
+  if (carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_)) return;
+  Flush();
 }
 
 bool Renderer::EndFrame(bool mustRedraw) {

@@ -68,6 +68,9 @@ class Renderer {
   // Carries out what was recorded so far, for reading pixels back or before
   // GL objects the recorded frame uses go away.
   void Flush();
+  // Flush, unless the back buffer already holds what was recorded: a frame
+  // repeating the last drawn one, about to be left undrawn.
+  void Settle();
   // Ends the frame's drawing. False when the frame repeats the last drawn
   // one and `mustRedraw` is false: nothing is drawn and the picture on
   // screen stays as it is.
@@ -83,6 +86,8 @@ class Renderer {
 
   void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
   void Execute(const DrawOp& op);
+  // The operation paints every pixel of its target with no regard for what was there.
+  bool HidesAll(const DrawOp& op) const;
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);

@@ -14,6 +14,8 @@
 //   --shot FRAME:PATH  the back buffer after that frame's drawing, as PNG (sdl; repeatable)
 //   --timing PATH    frame timing as JSON (sdl)
 //   --empty          no scenes: a loop that only clears and presents (sdl)
+//   --full-redraw    draw and present every frame, also one that repeats the
+//                    last, to compare with the usual drawing (sdl)
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,7 @@ struct Options {
   int scene = 0;
   std::optional<int> character, score, moves;
   bool traceState = true, traceDraws = false;
-  bool sdl = false, uncapped = false, empty = false;
+  bool sdl = false, uncapped = false, empty = false, fullRedraw = false;
   std::vector<std::pair<int, std::string>> shots;
   std::string timing;
 };
@@ -72,8 +74,8 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (flag == "--uncapped" || flag == "--empty") {
-      (flag == "--uncapped" ? o.uncapped : o.empty) = true;
+    if (flag == "--uncapped" || flag == "--empty" || flag == "--full-redraw") {
+      (flag == "--uncapped" ? o.uncapped : flag == "--empty" ? o.empty : o.fullRedraw) = true;
       continue;
     }
     if (i + 1 >= argc) Usage(flag + " needs a value");
@@ -117,8 +119,8 @@ Options Parse(int argc, char** argv) {
     }
   }
   if (!o.sdl) {
-    if (o.uncapped || !o.shots.empty() || !o.timing.empty() || o.empty)
-      Usage("--uncapped, --shot, --timing and --empty need --backend sdl");
+    if (o.uncapped || !o.shots.empty() || !o.timing.empty() || o.empty || o.fullRedraw)
+      Usage("--uncapped, --shot, --timing, --empty and --full-redraw need --backend sdl");
   } else if (o.traceDraws) {
     Usage("--trace draws and all need the recording backend");
   }
@@ -167,7 +169,8 @@ int RunOnSdl(const Options& o, std::vector<platform::InputEvent> events) {
     std::cerr << "shionagi-replay: --backend sdl needs a display (DISPLAY is not set)\n";
     return 2;
   }
-  auto sdl = platform::CreateSdlBackend({.paceFrames = !o.uncapped, .redrawEveryFrame = o.empty});
+  auto sdl = platform::CreateSdlBackend(
+      {.paceFrames = !o.uncapped, .redrawEveryFrame = o.empty || o.fullRedraw});
   auto owned = std::make_unique<tools::ScriptedSdl>(std::move(sdl), o.seed, o.answerYes, o.frames);
   tools::ScriptedSdl& backend = *owned;
   backend.SetScript(std::move(events));
