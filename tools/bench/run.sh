@@ -6,7 +6,7 @@
 set -euo pipefail
 
 GAME_DIR="$(cd "$1" && pwd)"
-OUT="$2"
+OUT="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 ROUNDS="${BENCH_ROUNDS:-3}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WORK="$(mktemp -d)"

@@ -65,10 +65,14 @@ void FrameTiming::Flipped(bool presented, Clock::time_point shownAt) {
   }
   lastFlip_ = now;
   lastFlipCpu_ = cpu;
+  const bool afterPresented = lastPresented_;
+  lastPresented_ = presented;
   if (!presented) return;
   ++whole_.presented;
   if (scene != nullptr) ++scene->presented;
-  if (shownOnce_) {
+  // Only frames that follow a presented frame measure the beat: after a
+  // still stretch the gap is the stillness, not a late frame.
+  if (shownOnce_ && afterPresented) {
     const double interval = Ms(shownAt - lastShown_);
     whole_.intervalsMs.push_back(interval);
     if (scene != nullptr) scene->intervalsMs.push_back(interval);

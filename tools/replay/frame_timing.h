@@ -1,6 +1,7 @@
 // Frame timing of a run on the SDL backend, for the whole run and for each
 // scene: frames, presented frames, wall and process CPU time (all threads),
-// the intervals between presented frames, peak resident memory.
+// the intervals between presented frames that follow each other, peak
+// resident memory.
 #pragma once
 
 #include <chrono>
@@ -36,6 +37,7 @@ class FrameTiming {
   Clock::time_point start_, lastFlip_, lastShown_, answeredAt_;
   double startCpu_ = 0, lastFlipCpu_ = 0;
   bool shownOnce_ = false;
+  bool lastPresented_ = false;
   double startMs_ = -1;
 };
 
