@@ -63,7 +63,8 @@ assert run["wallSeconds"] > 1.2, run  # paced: 90 frames take 1.5 s
 for key in ("cpuSeconds", "cpuMsPerFrame", "intervalsOver20ms"):
     assert key in run, key
 assert set(run["presentIntervalMs"]) == {"median", "p99", "max"}, run
-assert t["peakResidentKiB"] > 0 and t["startMs"] > 0, t
+# The first frame comes before the 90 frames' 1.5 s, not after them.
+assert t["peakResidentKiB"] > 0 and 0 < t["startMs"] < run["wallSeconds"] * 1000 - 1000, t
 PY
 
 # Draw traces need the recording backend; a bad shot is refused.

@@ -76,9 +76,8 @@ void FrameTiming::Flipped(bool presented, Clock::time_point shownAt) {
     const double interval = Ms(shownAt - lastShown_);
     whole_.intervalsMs.push_back(interval);
     if (scene != nullptr) scene->intervalsMs.push_back(interval);
-  } else if (answeredAt_ != Clock::time_point{}) {
-    startMs_ = Ms(shownAt - answeredAt_);
   }
+  if (!shownOnce_ && answeredAt_ != Clock::time_point{}) startMs_ = Ms(shownAt - answeredAt_);
   shownOnce_ = true;
   lastShown_ = shownAt;
 }
