@@ -1,5 +1,5 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check
+.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench
 
 deps:
 	bash tools/install-deps.sh
@@ -40,3 +40,8 @@ deb: deps
 # Installs the package, checks it and plays its title from /, removes it again.
 deb-check:
 	bash tools/check-deb.sh
+
+# Frame timing of a fixed set of screens in a private Xvfb (not part of test):
+# a table on stdout, the figures in build/bench.json.
+bench: build
+	bash tools/bench/run.sh build/game build/bench.json

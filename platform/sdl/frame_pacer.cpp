@@ -19,7 +19,7 @@ void FramePacer::Wait() {
     deadline_ = now + kPeriod;
   }
   // sleep_until blocks in the kernel (nanosleep): no core spins while waiting.
-  if (now < deadline_) {
+  if (ShowTime(deadline_, now) > now) {
     std::this_thread::sleep_until(deadline_);
     now = PacerClock::now();
   }

@@ -1,8 +1,10 @@
 // Holds the frame loop to 60 frames per second whether or not the display's
 // vertical sync throttles buffer swaps (under Xvfb, or with vsync forced off
-// by the driver, it does not). The deadline advances by exactly one period
-// per frame so that the average rate stays exact; after a long stall it
-// starts afresh rather than racing to catch up.
+// by the driver, it does not). A frame is drawn to the end first and then
+// shown at its deadline, so that however long the drawing took, frames
+// appear at an even beat. The deadline advances by exactly one period per
+// frame so that the average rate stays exact; after a long stall it starts
+// afresh rather than racing to catch up.
 #pragma once
 
 #include <chrono>
@@ -17,6 +19,13 @@ PacerClock::time_point NextFrameDeadline(PacerClock::time_point deadline,
                                          PacerClock::time_point now, PacerClock::duration period,
                                          int maxFramesLate);
 
+// When a frame whose drawing was finished at `finished` is shown: at its
+// deadline, or at once when it is late.
+inline PacerClock::time_point ShowTime(PacerClock::time_point deadline,
+                                       PacerClock::time_point finished) {
+  return finished < deadline ? deadline : finished;
+}
+
 class FramePacer {
  public:
   static constexpr auto kPeriod =
@@ -24,7 +33,7 @@ class FramePacer {
   // Beyond this many frames behind, the schedule is dropped and restarted.
   static constexpr int kMaxFramesLate = 3;
 
-  // Sleeps until the current frame's deadline, then moves it on.
+  // Sleeps until the current frame's show time, then moves the deadline on.
   void Wait();
 
  private:

@@ -55,11 +55,16 @@ struct GlProgramDeleter {
   void operator()(GLuint id) const { glDeleteProgram(id); }
 };
 
+struct GlSamplerDeleter {
+  void operator()(GLuint id) const { glDeleteSamplers(1, &id); }
+};
+
 using GlTexture = GlObject<GlTextureDeleter>;
 using GlFramebuffer = GlObject<GlFramebufferDeleter>;
 using GlBuffer = GlObject<GlBufferDeleter>;
 using GlVertexArray = GlObject<GlVertexArrayDeleter>;
 using GlShader = GlObject<GlShaderDeleter>;
 using GlProgram = GlObject<GlProgramDeleter>;
+using GlSampler = GlObject<GlSamplerDeleter>;
 
 }  // namespace platform::sdl

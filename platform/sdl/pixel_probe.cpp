@@ -1,5 +1,8 @@
 #include "platform/sdl/pixel_probe.h"
 
+#include <SDL_image.h>
+
+#include "platform/sdl/frame_report.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
@@ -11,6 +14,12 @@ std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, Handle screen, int
   return kit->ReadPixels(screen, x, y, w, h);
 }
 
+std::optional<FrameReport> LastFrameReport(Backend& backend) {
+  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  if (kit == nullptr || !kit->running()) return std::nullopt;
+  return kit->frameReport();
+}
+
 std::optional<std::vector<Rgba>> SdlKit::ReadPixels(Handle screen, int x, int y, int w, int h) {
   if (!running_) return std::nullopt;
   const Surface* surface = &renderer_->backBuffer();
@@ -20,12 +29,27 @@ std::optional<std::vector<Rgba>> SdlKit::ReadPixels(Handle screen, int x, int y,
     surface = cell->surface.get();
   }
   if (x < 0 || y < 0 || x + w > surface->width || y + h > surface->height) return std::nullopt;
+  renderer_->Settle();
   std::vector<Rgba> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, surface->framebuffer.get());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer_->target()->framebuffer.get());
   return pixels;
+}
+
+}  // namespace platform::sdl
+
+namespace platform::sdl {
+
+bool SaveBackBufferPng(Backend& backend, const char* path) {
+  auto pixels = ReadPixels(backend, kBackBuffer, 0, 0, kScreenWidth, kScreenHeight);
+  if (!pixels || path == nullptr) return false;
+  SurfacePtr image(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels->data(), kScreenWidth, kScreenHeight, 32, kScreenWidth * 4, SDL_PIXELFORMAT_ABGR8888));
+  if (!image) return false;
+  // Row 0 of the buffer is its top, as in a PNG; the screen is opaque.
+  for (auto& p : *pixels) p[3] = 255;
+  return IMG_SavePNG(image.get(), path) == 0;
 }
 
 }  // namespace platform::sdl

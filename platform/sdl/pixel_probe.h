@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -18,5 +19,9 @@ using Rgba = std::array<std::uint8_t, 4>;
 // not a running SDL backend or `screen` cannot be read.
 std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, Handle screen, int x, int y, int w,
                                             int h);
+
+// Writes the whole back buffer to `path` as a PNG: the picture of the frame
+// drawn so far, or the one on screen when the frame was not drawn again.
+bool SaveBackBufferPng(Backend& backend, const char* path);
 
 }  // namespace platform::sdl

@@ -68,6 +68,49 @@ bool AttachFramebuffer(Surface& s) {
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+GlSampler NewSampler(GLint minFilter, GLint magFilter) {
+  GLuint id = 0;
+  glGenSamplers(1, &id);
+  glSamplerParameteri(id, GL_TEXTURE_MIN_FILTER, minFilter);
+  glSamplerParameteri(id, GL_TEXTURE_MAG_FILTER, magFilter);
+  glSamplerParameteri(id, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(id, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return GlSampler(id);
+}
+
+bool AllOpaque(const SDL_Surface& rgba) {
+  for (int y = 0; y < rgba.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
+bool Whole(float v) { return v == std::floor(v); }
+
+// How a quad samples its picture. Bilinear filtering of a picture drawn
+// unscaled, unturned and on whole pixels reads texel centres only, which
+// nearest filtering gives at a lower price; a whole picture drawn smaller
+// is read from mipmaps, which average what bilinear would skip.
+enum class Sampling { Linear, Nearest, Trilinear };
+
+Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
+  const auto& [tl, tr, br, bl] = c;
+  const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
+  if (upright && std::abs(tr.x - tl.x) == static_cast<float>(cell.width) &&
+      std::abs(bl.y - tl.y) == static_cast<float>(cell.height) && Whole(tl.x) && Whole(tl.y))
+    return Sampling::Nearest;
+  const float across = std::hypot(tr.x - tl.x, tr.y - tl.y);
+  const float down = std::hypot(bl.x - tl.x, bl.y - tl.y);
+  const Surface& s = *cell.surface;
+  const bool whole = cell.x == 0 && cell.y == 0 && cell.width == s.width && cell.height == s.height;
+  if (whole && !s.framebuffer && across < static_cast<float>(cell.width) &&
+      down < static_cast<float>(cell.height))
+    return Sampling::Trilinear;
+  return Sampling::Linear;
+}
+
 }  // namespace
 
 const char* Renderer::UserVertexShaderSource() { return kVertexSource; }
@@ -98,32 +141,44 @@ bool Renderer::Init() {
   glGenBuffers(1, &id);
   vertexBuffer_ = GlBuffer(id);
   glBindBuffer(GL_ARRAY_BUFFER, id);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(scratch_), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, kMaxVertices * sizeof(DrawVertex), nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                         reinterpret_cast<const void*>(2 * sizeof(float)));
+  nearest_ = NewSampler(GL_NEAREST, GL_NEAREST);
+  trilinear_ = NewSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
 
   const std::array<std::uint8_t, 4> whitePixel{255, 255, 255, 255};
   auto white = std::make_shared<Surface>();
   white->texture = NewTexture(1, 1, whitePixel.data(), 0);
   white->width = white->height = 1;
+  white->opaque = true;
+  Assign(*white);
   white_ = {std::move(white), 0, 0, 1, 1};
 
   backBuffer_.texture = NewTexture(kScreenWidth, kScreenHeight, nullptr, 0);
   backBuffer_.width = kScreenWidth;
   backBuffer_.height = kScreenHeight;
   backBuffer_.hasAlpha = false;
+  Assign(backBuffer_);
   if (!AttachFramebuffer(backBuffer_)) return false;
 
   glEnable(GL_BLEND);
+  blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   target_ = &backBuffer_;
-  BindTarget();
+  heldTarget_.reset();
+  frame_.Clear();
+  last_.Clear();
+  frame_.Reserve();
+  last_.Reserve();
+  lastValid_ = false;
   Clear();
+  Flush();
   return true;
 }
 
@@ -136,17 +191,22 @@ std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   s->texture = NewTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
   s->width = rgba->w;
   s->height = rgba->h;
+  s->opaque = AllOpaque(*rgba);
+  Assign(*s);
   SDL_FreeSurface(rgba);
   return s;
 }
 
 std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   if (source.width <= 0 || source.height <= 0) return nullptr;
+  Flush();  // the copy must see everything drawn into the source so far
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(source.width, source.height, nullptr, 0);
   s->width = source.width;
   s->height = source.height;
   s->hasAlpha = source.hasAlpha;
+  s->opaque = source.opaque;
+  Assign(*s);
   // Read from the source through a framebuffer of its own, then let go of it.
   GLuint id = 0;
   glGenFramebuffers(1, &id);
@@ -160,7 +220,7 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
     glBindTexture(GL_TEXTURE_2D, s->texture.get());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, source.width, source.height);
   }
-  BindTarget();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return complete ? s : nullptr;
 }
 
@@ -171,36 +231,58 @@ std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAl
   s->width = width;
   s->height = height;
   s->hasAlpha = withAlpha;
+  s->opaque = !withAlpha;
+  Assign(*s);
   const bool complete = AttachFramebuffer(*s);
   if (complete) {
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, withAlpha ? 0.0f : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  BindTarget();
   return complete ? s : nullptr;
 }
 
-void Renderer::SetTarget(Surface* surface) {
-  target_ = (surface != nullptr && surface->framebuffer) ? surface : &backBuffer_;
-  BindTarget();
-}
-
-void Renderer::BindTarget() {
-  glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer.get());
-  glViewport(0, 0, target_->width, target_->height);
+void Renderer::SetTarget(const std::shared_ptr<Surface>& surface) {
+  if (surface != nullptr && surface->framebuffer) {
+    heldTarget_ = surface;
+    target_ = surface.get();
+  } else {
+    heldTarget_.reset();
+    target_ = &backBuffer_;
+  }
 }
 
 void Renderer::Clear() {
-  glClearColor(0, 0, 0, target_->hasAlpha ? 0.0f : 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  DrawKey key;
+  key.kind = DrawKind::Clear;
+  key.target = target_->id;
+  DrawOp op;
+  op.target = target_;
+  if (target_ != &backBuffer_) {
+    frame_.Hold(heldTarget_);
+    frame_.NoteWritesPicture();
+    ++target_->version;
+  }
+  op.key = key;
+  frame_.Add(op);
 }
 
-void Renderer::Stream(const Vertex* vertices, int count) {
-  glBindVertexArray(vertexArray_.get());
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices);
-  glDrawArrays(GL_TRIANGLES, 0, count);
+void Renderer::RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad) {
+  key.target = target_->id;
+  key.opacity = opacity_;
+  key.firstVertex = frame_.AddVertices(quad, 6);
+  key.vertexCount = 6;
+  DrawOp op;
+  op.target = target_;
+  op.source = source;
+  if (target_ != &backBuffer_) {
+    frame_.Hold(heldTarget_);
+    frame_.NoteWritesPicture();
+    ++target_->version;
+  }
+  key.source = KeyOf(source);
+  op.key = key;
+  frame_.Add(op);
 }
 
 void Renderer::DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corners, bool useAlpha,
@@ -213,41 +295,33 @@ void Renderer::DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corn
   const float v1 = static_cast<float>(cell.y + cell.height) / s.height;
   if (mirrored) std::swap(u0, u1);
   const auto& [tl, tr, br, bl] = corners;
-  const std::array<Vertex, 6> quad{{{tl.x, tl.y, u0, v0},
-                                    {tr.x, tr.y, u1, v0},
-                                    {br.x, br.y, u1, v1},
-                                    {tl.x, tl.y, u0, v0},
-                                    {br.x, br.y, u1, v1},
-                                    {bl.x, bl.y, u0, v1}}};
-  glUseProgram(program_.get());
-  glUniform2f(targetSizeLoc_, static_cast<float>(target_->width),
-              static_cast<float>(target_->height));
-  glUniform4f(tintLoc_, 1, 1, 1, opacity_);
-  glUniform1f(keepAlphaLoc_, useAlpha && s.hasAlpha ? 1.0f : 0.0f);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, s.texture.get());
-  Stream(quad.data(), static_cast<int>(quad.size()));
+  const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, v0},
+                                        {tr.x, tr.y, u1, v0},
+                                        {br.x, br.y, u1, v1},
+                                        {tl.x, tl.y, u0, v0},
+                                        {br.x, br.y, u1, v1},
+                                        {bl.x, bl.y, u0, v1}}};
+  DrawKey key;
+  key.kind = DrawKind::Cell;
+  key.keepAlpha = useAlpha && s.hasAlpha;
+  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, corners));
+  RecordQuad(key, frame_.Hold(cell.surface), quad.data());
 }
 
 void Renderer::FillRect(int x, int y, int w, int h, Color color) {
   if (w <= 0 || h <= 0) return;
   const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
   const auto fr = static_cast<float>(x + w), fb = static_cast<float>(y + h);
-  const std::array<Vertex, 6> quad{{{fx, fy, 0, 0},
-                                    {fr, fy, 0, 0},
-                                    {fr, fb, 0, 0},
-                                    {fx, fy, 0, 0},
-                                    {fr, fb, 0, 0},
-                                    {fx, fb, 0, 0}}};
-  glUseProgram(program_.get());
-  glUniform2f(targetSizeLoc_, static_cast<float>(target_->width),
-              static_cast<float>(target_->height));
-  glUniform4f(tintLoc_, ((color >> 16) & 0xff) / 255.0f, ((color >> 8) & 0xff) / 255.0f,
-              (color & 0xff) / 255.0f, opacity_);
-  glUniform1f(keepAlphaLoc_, 0.0f);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, white_.surface->texture.get());
-  Stream(quad.data(), static_cast<int>(quad.size()));
+  const std::array<DrawVertex, 6> quad{{{fx, fy, 0, 0},
+                                        {fr, fy, 0, 0},
+                                        {fr, fb, 0, 0},
+                                        {fx, fy, 0, 0},
+                                        {fr, fb, 0, 0},
+                                        {fx, fb, 0, 0}}};
+  DrawKey key;
+  key.kind = DrawKind::Fill;
+  key.color = color;
+  RecordQuad(key, white_.surface.get(), quad.data());
 }
 
 bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destination) {
@@ -257,61 +331,228 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
   const int x1 = std::min({x + w, target_->width, x0 + destination.width});
   const int y1 = std::min({y + h, target_->height, y0 + destination.height});
   if (x1 <= x0 || y1 <= y0) return false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->framebuffer.get());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, destination.surface->texture.get());
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, destination.x + (x0 - x), destination.y + (y0 - y), x0, y0,
-                      x1 - x0, y1 - y0);
+  DrawKey key;
+  key.kind = DrawKind::Copy;
+  key.target = target_->id;
+  key.rect = {x0, y0, x1 - x0, y1 - y0, destination.x + (x0 - x), destination.y + (y0 - y)};
+  DrawOp op;
+  op.target = target_;
+  if (target_ != &backBuffer_) frame_.Hold(heldTarget_);
+  op.source = frame_.Hold(destination.surface);
+  frame_.NoteWritesPicture();
+  ++destination.surface->version;
+  key.source = KeyOf(op.source);
+  op.key = key;
+  frame_.Add(op);
   return true;
 }
 
-void Renderer::DrawWithShader(const PixelShader& shader, const ShaderConstants& constants,
-                              const std::array<const Surface*, kShaderTextureStages>& stages,
-                              const ShaderVertex* vertices, int triangleCount) {
+void Renderer::DrawWithShader(
+    const PixelShader& shader, Handle shaderKey, const ShaderConstants& constants,
+    const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
+    const ShaderVertex* vertices, int triangleCount) {
   if (vertices == nullptr || triangleCount <= 0) return;
-  glUseProgram(shader.program());
-  shader.Apply(constants, static_cast<float>(target_->width), static_cast<float>(target_->height));
-  for (int i = 0; i < kShaderTextureStages; ++i) {
-    glActiveTexture(GL_TEXTURE0 + i);
-    glBindTexture(GL_TEXTURE_2D, stages[i] ? stages[i]->texture.get() : 0);
+  DrawKey key;
+  key.kind = DrawKind::Shader;
+  key.target = target_->id;
+  key.shader = shaderKey;
+  key.opacity = opacity_;
+  key.constants = frame_.AddConstants(constants);
+  key.vertexCount = triangleCount * 3;
+  key.firstVertex = -1;
+  for (int i = 0; i < key.vertexCount; ++i) {
+    const ShaderVertex& v = vertices[i];
+    const DrawVertex d{v.x, v.y, v.u, v.v};
+    const int at = frame_.AddVertices(&d, 1);
+    if (key.firstVertex < 0) key.firstVertex = at;
   }
-  glActiveTexture(GL_TEXTURE0);
-  // The shader's own alpha is not a blend factor; the kit's opacity is.
-  if (opacity_ < 1.0f) {
-    glBlendColor(0, 0, 0, opacity_);
-    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-  } else {
+  DrawOp op;
+  op.target = target_;
+  op.program = shader.program();
+  op.shader = &shader;
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    op.stages[i] = frame_.Hold(stages[i]);
+    key.stages[i] = KeyOf(op.stages[i]);
+  }
+  if (target_ != &backBuffer_) {
+    frame_.Hold(heldTarget_);
+    frame_.NoteWritesPicture();
+    ++target_->version;
+  }
+  op.key = key;
+  frame_.Add(op);
+}
+
+bool Renderer::HidesAll(const DrawOp& op) const {
+  const DrawKey& k = op.key;
+  if (k.kind != DrawKind::Cell || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
+      k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
+    return false;
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  const float right = static_cast<float>(op.target->width);
+  const float bottom = static_cast<float>(op.target->height);
+  // Nearest sampling means an upright quad: its first and third corners span it.
+  return std::min(v[0].x, v[2].x) <= 0 && std::min(v[0].y, v[2].y) <= 0 &&
+         std::max(v[0].x, v[2].x) >= right && std::max(v[0].y, v[2].y) >= bottom;
+}
+
+void Renderer::Flush() {
+  const auto& ops = frame_.ops();
+  for (; carriedOut_ < ops.size(); ++carriedOut_) {
+    const DrawOp& op = ops[carriedOut_];
+    // A clear that the next draw covers completely and opaquely would be
+    // painted over at once: a full-screen pass saved on most screens.
+    if (op.key.kind == DrawKind::Clear && carriedOut_ + 1 < ops.size() &&
+        ops[carriedOut_ + 1].target == op.target && HidesAll(ops[carriedOut_ + 1]))
+      continue;
+    Execute(op);
+  }
+}
+
+void Renderer::Settle() {
+  if (carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_)) return;
+  Flush();
+}
+
+bool Renderer::EndFrame(bool mustRedraw) {
+  const bool still = !mustRedraw && carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
+  if (!still) {
+    Flush();
+    std::swap(frame_, last_);
+    lastValid_ = true;
+  }
+  last_.ReleaseHeld();
+  frame_.Clear();
+  carriedOut_ = 0;
+  return !still;
+}
+
+void Renderer::DropFrame() {
+  if (frame_.writesPictures()) Flush();
+  frame_.Clear();
+  carriedOut_ = 0;
+  lastValid_ = false;
+}
+
+void Renderer::BindForDrawing(Surface* target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer.get());
+  glViewport(0, 0, target->width, target->height);
+}
+
+void Renderer::SetBlending(bool on) {
+  if (on == blending_) return;
+  if (on)
+    glEnable(GL_BLEND);
+  else
     glDisable(GL_BLEND);
+  blending_ = on;
+}
+
+void Renderer::Stream(const DrawVertex* vertices, int count) {
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+  for (int first = 0; first < count;) {
+    const int n = std::min(count - first, kMaxVertices - kMaxVertices % 3);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(DrawVertex)),
+                    vertices + first);
+    glDrawArrays(GL_TRIANGLES, 0, n);
+    first += n;
   }
-  const int total = triangleCount * 3;
-  for (int first = 0; first < total;) {
-    const int count = std::min(total - first, kMaxVertices - kMaxVertices % 3);
-    for (int i = 0; i < count; ++i) {
-      const ShaderVertex& v = vertices[first + i];
-      scratch_[static_cast<std::size_t>(i)] = {v.x, v.y, v.u, v.v};
+}
+
+void Renderer::Execute(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  Surface* target = op.target;
+  switch (k.kind) {
+    case DrawKind::Clear:
+      BindForDrawing(target);
+      glClearColor(0, 0, 0, target->hasAlpha ? 0.0f : 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      return;
+    case DrawKind::Copy:
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, k.rect[4], k.rect[5], k.rect[0], k.rect[1], k.rect[2],
+                          k.rect[3]);
+      return;
+    case DrawKind::Cell:
+    case DrawKind::Fill: {
+      BindForDrawing(target);
+      glUseProgram(program_.get());
+      glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
+                  static_cast<float>(target->height));
+      if (k.kind == DrawKind::Fill)
+        glUniform4f(tintLoc_, ((k.color >> 16) & 0xff) / 255.0f, ((k.color >> 8) & 0xff) / 255.0f,
+                    (k.color & 0xff) / 255.0f, k.opacity);
+      else
+        glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
+      glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+      GLuint sampler = 0;
+      if (k.kind == DrawKind::Fill) {
+        sampler = nearest_.get();
+      } else if (static_cast<Sampling>(k.sampling) == Sampling::Nearest) {
+        sampler = nearest_.get();
+      } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
+        if (!op.source->mipmapped) {
+          glGenerateMipmap(GL_TEXTURE_2D);
+          op.source->mipmapped = true;
+        }
+        sampler = trilinear_.get();
+      }
+      glBindSampler(0, sampler);
+      // At full opacity an opaque result replaces what is below, blended or not.
+      SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
+      Stream(frame_.vertices(k.firstVertex), k.vertexCount);
+      glBindSampler(0, 0);
+      return;
     }
-    Stream(scratch_.data(), count);
-    first += count;
+    case DrawKind::Shader: {
+      BindForDrawing(target);
+      glUseProgram(op.program);
+      op.shader->Apply(frame_.constants(k.constants), static_cast<float>(target->width),
+                       static_cast<float>(target->height));
+      for (int i = 0; i < kShaderTextureStages; ++i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glBindTexture(GL_TEXTURE_2D, op.stages[i] ? op.stages[i]->texture.get() : 0);
+      }
+      glActiveTexture(GL_TEXTURE0);
+      // The shader's own alpha is not a blend factor; the kit's opacity is.
+      if (k.opacity < 1.0f) {
+        glBlendColor(0, 0, 0, k.opacity);
+        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+        SetBlending(true);
+      } else {
+        SetBlending(false);
+      }
+      Stream(frame_.vertices(k.firstVertex), k.vertexCount);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      return;
+    }
   }
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {
   const ViewRect view = FitBackBuffer(drawableWidth, drawableHeight, kScreenWidth, kScreenHeight);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const bool covers =
+      view.x == 0 && view.y == 0 && view.width == drawableWidth && view.height == drawableHeight;
+  if (!covers) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (view.width > 0 && view.height > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_.framebuffer.get());
     // The window's row 0 is its bottom; the buffer's row 0 is its top.
     const int top = drawableHeight - view.y;
+    // One to one, a nearest copy gives the same pixels for less.
+    const bool exact = view.width == kScreenWidth && view.height == kScreenHeight;
     glBlitFramebuffer(0, 0, kScreenWidth, kScreenHeight, view.x, top, view.x + view.width,
-                      top - view.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      top - view.height, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
   }
 }
-
-void Renderer::AfterPresent() { BindTarget(); }
 
 }  // namespace platform::sdl

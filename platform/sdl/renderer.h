@@ -1,7 +1,11 @@
 // All OpenGL drawing: the 640 x 480 back buffer, the current draw target,
 // textured and coloured quads, the user pixel-shader pass and the scaled
-// presentation into the window. Everything is drawn with one small vertex
-// buffer allocated once, so a frame allocates nothing.
+// presentation into the window.
+//
+// Drawing calls are recorded as a frame's draw list and carried out when the
+// frame ends (or earlier, when something needs the pixels). A frame that
+// repeats the last drawn one is not drawn at all: the back buffer already
+// holds it. Storage is reused, so a frame allocates nothing.
 #pragma once
 
 #include <SDL_surface.h>
@@ -10,6 +14,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixel_shader.h"
@@ -36,7 +41,7 @@ class Renderer {
 
   Surface& backBuffer() { return backBuffer_; }
   // nullptr selects the back buffer. The surface must have a framebuffer.
-  void SetTarget(Surface* surface);
+  void SetTarget(const std::shared_ptr<Surface>& surface);
   Surface* target() { return target_; }
 
   void Clear();
@@ -53,35 +58,57 @@ class Renderer {
   // Copies a rectangle of the current target into the cell's top-left.
   bool CopyToCell(int x, int y, int w, int h, const ImageCell& destination);
   // Triangles through a user pixel shader; a null stage samples nothing.
-  void DrawWithShader(const PixelShader& shader, const ShaderConstants& constants,
-                      const std::array<const Surface*, kShaderTextureStages>& stages,
+  // `key` names the shader for frame comparison (its handle: never reused).
+  void DrawWithShader(const PixelShader& shader, Handle key, const ShaderConstants& constants,
+                      const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
                       const ShaderVertex* vertices, int triangleCount);
   // The vertex stage that user pixel shaders are linked with.
   static const char* UserVertexShaderSource();
 
+  // Carries out what was recorded so far, for reading pixels back or before
+  // GL objects the recorded frame uses go away.
+  void Flush();
+  // Flush, unless the back buffer already holds what was recorded: a frame
+  // repeating the last drawn one, about to be left undrawn.
+  void Settle();
+  // Ends the frame's drawing. False when the frame repeats the last drawn
+  // one and `mustRedraw` is false: nothing is drawn and the picture on
+  // screen stays as it is.
+  bool EndFrame(bool mustRedraw);
+  // Ends a frame that is not shown (hidden window): only drawing that
+  // changes pictures is carried out, and the next frame is drawn afresh.
+  void DropFrame();
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
-  // After the window's buffers were swapped: back to drawing into the target.
-  void AfterPresent();
 
  private:
-  struct Vertex {
-    float x, y, u, v;
-  };
   static constexpr int kMaxVertices = 768;
 
-  void BindTarget();
-  void Stream(const Vertex* vertices, int count);
+  void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
+  void Execute(const DrawOp& op);
+  // The operation paints every pixel of its target with no regard for what was there.
+  bool HidesAll(const DrawOp& op) const;
+  void BindForDrawing(Surface* target);
+  void SetBlending(bool on);
+  void Stream(const DrawVertex* vertices, int count);
+  void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
 
   GlProgram program_;
   GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
+  GlSampler nearest_, trilinear_;
   ImageCell white_;
   Surface backBuffer_;
   Surface* target_ = &backBuffer_;
+  std::shared_ptr<Surface> heldTarget_;  // keeps an off-screen target alive while selected
   float opacity_ = 1.0f;
-  std::array<Vertex, kMaxVertices> scratch_{};
+  std::uint64_t lastSurfaceId_ = 0;
+
+  DrawList frame_, last_;
+  std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
+  bool lastValid_ = false;      // last_ is what the back buffer holds
+  bool blending_ = true;
 };
 
 }  // namespace platform::sdl

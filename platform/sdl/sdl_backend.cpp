@@ -5,7 +5,7 @@
 namespace platform {
 
 std::unique_ptr<Backend> CreateSdlBackend(SdlBackendOptions options) {
-  return std::make_unique<sdl::SdlKit>(options.paceFrames);
+  return std::make_unique<sdl::SdlKit>(options);
 }
 
 }  // namespace platform

@@ -10,6 +10,9 @@ struct SdlBackendOptions {
   // The game runs at 60 frames per second. Tests and tools that run scenes
   // headless turn pacing off, so that hundreds of frames take no real time.
   bool paceFrames = true;
+  // Every frame is drawn and presented, also one that repeats the last: for
+  // tests that compare the two ways of drawing.
+  bool redrawEveryFrame = false;
 };
 
 // The real game kit: an SDL2 window with an OpenGL 3.3 core context, pictures

@@ -17,10 +17,12 @@
 #include "platform/handle_table.h"
 #include "platform/sdl/font_open.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/frame_report.h"
 #include "platform/sdl/input_tracker.h"
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
 #include "platform/sdl/sound_system.h"
@@ -31,8 +33,7 @@ namespace platform::sdl {
 
 class SdlKit : public Backend {
  public:
-  // Without pacing FlipScreen returns at once: for headless tests and tools.
-  explicit SdlKit(bool paceFrames = true);
+  explicit SdlKit(SdlBackendOptions options = {});
   ~SdlKit() override;
   SdlKit(const SdlKit&) = delete;
   SdlKit& operator=(const SdlKit&) = delete;
@@ -43,6 +44,8 @@ class SdlKit : public Backend {
   // Decoded files shared between handles, for tests (kit_files.cpp).
   FileCounts fileCounts() const;
   bool IsSoundPlaying(Handle sound);
+  bool running() const { return running_; }
+  const FrameReport& frameReport() const { return frameReport_; }
 
   // --- window, frame, input (sdl_kit_window.cpp) -------------------------------
   int SetWindowTitle(const char* title) override;
@@ -139,6 +142,9 @@ class SdlKit : public Backend {
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
   bool paceFrames_ = true;
+  bool redrawEveryFrame_ = false;
+  bool mustRedraw_ = true;  // the window's contents were lost or changed size
+  FrameReport frameReport_;
 
   std::mt19937 rng_;
   FramePacer pacer_;

@@ -184,6 +184,8 @@ Handle SdlKit::LoadPixelShader(const char* path) {
 }
 
 int SdlKit::DeleteShader(Handle shader) {
+  // The frame drawn so far may still use the program.
+  if (renderer_ && shaders_.Find(shader)) renderer_->Flush();
   if (shader == currentShader_) currentShader_ = kNoHandle;
   return shaders_.Remove(shader) ? 0 : -1;
 }
@@ -208,14 +210,13 @@ int SdlKit::SetShaderConstant(int reg, const ShaderConstant& value) {
 int SdlKit::DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) {
   const PixelShader* shader = shaders_.Find(currentShader_);
   if (!running_ || shader == nullptr || vertices == nullptr || triangleCount <= 0) return -1;
-  std::array<const Surface*, kShaderTextureStages> stages{};
+  std::array<std::shared_ptr<Surface>, kShaderTextureStages> stages{};
   for (std::size_t i = 0; i < stages.size(); ++i) {
     const ImageCell* cell = FindImage(stageImages_[i]);
     // A texture cannot be read while it is being drawn into.
-    if (cell != nullptr && cell->surface.get() != renderer_->target())
-      stages[i] = cell->surface.get();
+    if (cell != nullptr && cell->surface.get() != renderer_->target()) stages[i] = cell->surface;
   }
-  renderer_->DrawWithShader(*shader, constants_, stages, vertices, triangleCount);
+  renderer_->DrawWithShader(*shader, currentShader_, constants_, stages, vertices, triangleCount);
   return 0;
 }
 

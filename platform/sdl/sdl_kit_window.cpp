@@ -16,9 +16,27 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// Events after which the window may not show the last presented picture.
+bool LosesPicture(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
-SdlKit::SdlKit(bool paceFrames) : paceFrames_(paceFrames), rng_(std::random_device{}()) {}
+SdlKit::SdlKit(SdlBackendOptions options)
+    : paceFrames_(options.paceFrames),
+      redrawEveryFrame_(options.redrawEveryFrame),
+      rng_(std::random_device{}()) {}
 
 SdlKit::~SdlKit() { TearDown(); }
 
@@ -91,7 +109,9 @@ bool SdlKit::StartUp(std::string& cause) {
     cause = std::string("no OpenGL 3.3 context (") + SDL_GetError() + ")";
     return false;
   }
-  SDL_GL_SetSwapInterval(1);  // may be ignored; FlipScreen paces on its own
+  // FlipScreen paces on its own. Late-swap tearing, where the driver has it,
+  // keeps a late frame from waiting a whole extra refresh for the next one.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   renderer_ = std::make_unique<Renderer>();
   if (!renderer_->Init()) {
     cause = "OpenGL drawing could not be set up";
@@ -138,6 +158,8 @@ int SdlKit::PlatformInit() {
   }
   running_ = true;
   quit_ = false;
+  mustRedraw_ = true;
+  frameReport_ = {};
   return 0;
 }
 
@@ -175,6 +197,7 @@ int SdlKit::ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
+    if (LosesPicture(event)) mustRedraw_ = true;
     input_.Handle(event, window_.get());
   }
   return quit_ ? -1 : 0;
@@ -188,12 +211,31 @@ int SdlKit::ClearScreen() {
 
 int SdlKit::FlipScreen() {
   if (!running_) return -1;
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
-  renderer_->Present(w, h);
-  SDL_GL_SwapWindow(window_.get());
-  renderer_->AfterPresent();
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  bool show = false;
+  if ((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
+    // Nobody sees it: the game goes on, the drawing does not.
+    renderer_->DropFrame();
+    mustRedraw_ = true;
+  } else {
+    show = renderer_->EndFrame(mustRedraw_ || redrawEveryFrame_);
+    mustRedraw_ = false;
+    if (show) {
+      int w = 0, h = 0;
+      SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+      renderer_->Present(w, h);
+      // Rasterising happens here, not in the swap, so the swap comes on
+      // its deadline however long the frame took to draw.
+      glFinish();
+    }
+  }
   if (paceFrames_) pacer_.Wait();
+  if (show) {
+    SDL_GL_SwapWindow(window_.get());
+    frameReport_.shownAt = PacerClock::now();
+    ++frameReport_.presentedFrames;
+  }
+  frameReport_.presented = show;
   sound_.FreeFinished();
   sound_.EndFrame();
   pictures_.EndFrame();
@@ -208,7 +250,7 @@ int SdlKit::SetDrawTarget(Handle screen) {
   }
   const ImageCell* cell = FindImage(screen);
   if (cell == nullptr || !cell->surface->framebuffer) return -1;
-  renderer_->SetTarget(cell->surface.get());
+  renderer_->SetTarget(cell->surface);
   return 0;
 }
 

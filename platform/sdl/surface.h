@@ -2,6 +2,7 @@
 // one strip share the texture, which lives until the last of them is freed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/sdl/gl_objects.h"
@@ -15,6 +16,11 @@ struct Surface {
   GlFramebuffer framebuffer;  // set for off-screen screens and the back buffer
   int width = 0, height = 0;
   bool hasAlpha = true;
+  bool opaque = false;     // every texel has full alpha: blending changes nothing
+  bool mipmapped = false;  // levels made on its first down-scaled draw
+  // `id` is never reused, even after the surface is gone; `version` moves on
+  // whenever its pixels change. Together they tell two frames' pictures apart.
+  std::uint64_t id = 0, version = 0;
 };
 
 struct ImageCell {

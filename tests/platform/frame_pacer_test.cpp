@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace platform::sdl {
 namespace {
 
@@ -23,6 +25,45 @@ TEST(FramePacer, LongStallRestartsTheSchedule) {
   const auto period = FramePacer::kPeriod;
   const auto now = start + milliseconds(500);  // a window drag, a slow load
   EXPECT_EQ(NextFrameDeadline(start, now, period, 3), now + period);
+}
+
+// Frames that take different times to draw, shown the way FlipScreen shows
+// them: finished, then held to the deadline.
+std::vector<PacerClock::time_point> ShowTimes(const std::vector<milliseconds>& drawing) {
+  const auto period = FramePacer::kPeriod;
+  PacerClock::time_point deadline = PacerClock::time_point{} + period, now{};
+  std::vector<PacerClock::time_point> shown;
+  for (auto d : drawing) {
+    const auto finished = now + d;
+    const auto at = ShowTime(deadline, finished);
+    shown.push_back(at);
+    deadline = NextFrameDeadline(deadline, at, period, FramePacer::kMaxFramesLate);
+    now = at;
+  }
+  return shown;
+}
+
+TEST(FramePacer, UnevenDrawingIsShownAtAnEvenBeat) {
+  const auto shown = ShowTimes(
+      {milliseconds(2), milliseconds(15), milliseconds(1), milliseconds(9), milliseconds(16)});
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i], PacerClock::time_point{} + FramePacer::kPeriod * (i + 1)) << "frame " << i;
+}
+
+TEST(FramePacer, ALateFrameIsShownAtOnceAndTheNextIsBackOnTheBeat) {
+  const auto period = FramePacer::kPeriod;
+  const auto shown = ShowTimes({milliseconds(2), milliseconds(25), milliseconds(2)});
+  EXPECT_EQ(shown[1], shown[0] + milliseconds(25));  // late: not held to the next beat
+  EXPECT_EQ(shown[2], PacerClock::time_point{} + period * 3);
+}
+
+TEST(FramePacer, AfterAStallTheBeatStartsAfreshWithoutRacing) {
+  const auto period = FramePacer::kPeriod;
+  const auto shown =
+      ShowTimes({milliseconds(2), milliseconds(400), milliseconds(2), milliseconds(2)});
+  // No burst of frames to make up for the lost time: one period apart again.
+  EXPECT_EQ(shown[2] - shown[1], period);
+  EXPECT_EQ(shown[3] - shown[2], period);
 }
 
 TEST(FramePacer, PeriodIsOneSixtiethOfASecond) {

@@ -53,15 +53,10 @@ class SdlSceneRunner {
   // when the game loop would have ended.
   bool Visit(scene::SceneId id, int frames) {
     static_cast<scene::ISceneChanger&>(*manager_).ChangeScene(id);
-    for (int i = 0; i < frames; ++i) {
-      if (!app::NextFrame()) return false;
-      manager_->Update();
-      manager_->Draw();
-    }
-    return manager_->currentId() == id;
+    return Stay(frames) && manager_->currentId() == id;
   }
-  // Runs `frames` more frames of the current scene.
-  bool Run(int frames) {
+  // Runs `frames` more frames wherever the game is.
+  bool Stay(int frames) {
     for (int i = 0; i < frames; ++i) {
       if (!app::NextFrame()) return false;
       manager_->Update();
@@ -69,6 +64,7 @@ class SdlSceneRunner {
     }
     return true;
   }
+  scene::SceneId currentId() const { return manager_->currentId(); }
 
   Backend& backend() { return *CurrentBackend(); }
   FileCounts files() { return ReadFileCounts(backend()).value_or(FileCounts{-1, -1, -1, -1, -1}); }

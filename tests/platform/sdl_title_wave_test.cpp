@@ -27,10 +27,10 @@ TEST(SdlTitleWave, TheSeaMovesAsLittleAtTheCountersWrapAsOnAnyOtherFrame) {
   SdlSceneRunner game;
   ASSERT_TRUE(game.started());
   // Frames 639 to 642 show the counter at 639, 640, then 0 and 1.
-  ASSERT_TRUE(game.Run(638));
+  ASSERT_TRUE(game.Stay(638));
   std::vector<std::vector<Rgba>> frames;
   for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(game.Run(1));
+    ASSERT_TRUE(game.Stay(1));
     auto pixels = ReadPixels(game.backend(), kBackBuffer, kX, kY, kW, kH);
     ASSERT_TRUE(pixels.has_value());
     frames.push_back(*pixels);

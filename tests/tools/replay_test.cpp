@@ -118,6 +118,33 @@ TEST(ReplayTool, RejectsMalformedScriptsAndOptionsWithExitCodeTwo) {
     EXPECT_EQ(Replay(args).exitCode, 2) << args;
 }
 
+TEST(ReplayTool, SdlOnlyOptionsAndBadBackendsAreRefused) {
+  for (const char* args :
+       {"--backend vulkan", "--backend", "--uncapped", "--shot 3:/tmp/x.png",
+        "--timing /tmp/t.json", "--empty", "--full-redraw", "--backend sdl --trace draws",
+        "--backend sdl --shot 3", "--backend sdl --shot :x.png"}) {
+    Result r = Replay(args);
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_NE(r.errors.find("usage:"), std::string::npos) << args << ": " << r.errors;
+  }
+  // The recording backend named explicitly is the default one.
+  EXPECT_EQ(Replay("--backend recording --frames 2").lines, Replay("--frames 2").lines);
+}
+
+TEST(ReplayTool, SdlBackendWithoutADisplaySaysSo) {
+  // Run with DISPLAY unset: a child environment of its own.
+  const std::string cmd =
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + Tool() + " --backend sdl --frames 2 2>&1 >/dev/null";
+  FILE* out = popen(cmd.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string text;
+  std::array<char, 512> buf{};
+  while (std::fgets(buf.data(), buf.size(), out)) text += buf.data();
+  const int status = pclose(out);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+  EXPECT_NE(text.find("DISPLAY"), std::string::npos) << text;
+}
+
 TEST(ReplayTool, SameSeedSameRun) {
   Result a = Replay("--scene 8 --character 1 --frames 2 --seed 7");
   Result b = Replay("--scene 8 --character 1 --frames 2 --seed 7");

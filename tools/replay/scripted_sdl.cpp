@@ -1,0 +1,72 @@
+#include "tools/replay/scripted_sdl.h"
+
+namespace tools {
+
+using platform::InputEvent;
+
+ScriptedSdl::ScriptedSdl(std::unique_ptr<platform::Backend> inner, unsigned seed, bool answerYes,
+                         int frameLimit)
+    : inner_(std::move(inner)), rng_(seed), answerYes_(answerYes), frameLimit_(frameLimit) {}
+
+bool ScriptedSdl::AskYesNo(const char*, const char*) {
+  if (onAnswer_) onAnswer_();
+  return answerYes_;
+}
+
+// The same rules as the recording backend's: a frame limit ends the run
+// after that many frames, a scripted close at its frame.
+int ScriptedSdl::ProcessMessages() {
+  const int real = inner_->ProcessMessages();
+  if (frameLimit_ >= 0 && frame_ > frameLimit_) return -1;
+  return closeRequested_ ? -1 : real;
+}
+
+int ScriptedSdl::FlipScreen() {
+  const int result = inner_->FlipScreen();
+  if (onFlip_) onFlip_();
+  ++frame_;
+  while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame_)
+    Apply(script_[nextEvent_++]);
+  return result;
+}
+
+void ScriptedSdl::Apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::Move: mouseX_ = e.a, mouseY_ = e.b; break;
+    case K::Down: buttons_ |= e.a; break;
+    case K::Up: buttons_ &= ~e.a; break;
+    case K::KeyDown: keys_[static_cast<std::size_t>(e.a & 0xff)] = 1; break;
+    case K::KeyUp: keys_[static_cast<std::size_t>(e.a & 0xff)] = 0; break;
+    case K::Wheel: wheel_ += e.a; break;
+    case K::Close: closeRequested_ = true; break;
+  }
+}
+
+int ScriptedSdl::GetKeyStates(platform::KeyStates& out) {
+  out = keys_;
+  return 0;
+}
+
+int ScriptedSdl::GetMousePosition(int* x, int* y) {
+  if (x) *x = mouseX_;
+  if (y) *y = mouseY_;
+  return 0;
+}
+
+int ScriptedSdl::GetMouseWheel(int clear) {
+  const int w = wheel_;
+  if (clear) wheel_ = 0;
+  return w;
+}
+
+int ScriptedSdl::IsKeyDown(int keyCode) {
+  return keyCode >= 0 && keyCode < 256 && keys_[static_cast<std::size_t>(keyCode)] ? 1 : 0;
+}
+
+int ScriptedSdl::Random(int maxInclusive) {
+  if (maxInclusive <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
+}
+
+}  // namespace tools
