@@ -1,5 +1,6 @@
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "platform/backend.h"
@@ -17,7 +18,16 @@ std::unique_ptr<Backend>& Installed() {
 template <typename F>
 auto Forward(F&& call, decltype(call(std::declval<Backend&>())) fallback) {
   Backend* b = Installed().get();
-  return b ? call(*b) : fallback;
+  if (b == nullptr) return fallback;
+  // A failing operation fails like any other; the frame loop goes on.
+  try {
+    return call(*b);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "shionagi: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "shionagi: an operation of the platform failed\n");
+  }
+  return fallback;
 }
 
 }  // namespace
@@ -103,7 +113,9 @@ int DrawFormattedText(int x, int y, Color color, const char* format, ...) {
   FORWARD(-1, DrawFormattedText(x, y, color, text.data()));
 }
 
-Handle LoadSound(const char* path, int buffers) { FORWARD(kInvalidHandle, LoadSound(path, buffers)); }
+Handle LoadSound(const char* path, int buffers) {
+  FORWARD(kInvalidHandle, LoadSound(path, buffers));
+}
 int PlaySound(Handle s, int mode, bool fromStart) { FORWARD(-1, PlaySound(s, mode, fromStart)); }
 int StopSound(Handle s) { FORWARD(-1, StopSound(s)); }
 int DeleteSound(Handle s) { FORWARD(-1, DeleteSound(s)); }

@@ -19,6 +19,7 @@
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
 #include "platform/sdl/sound_system.h"
@@ -121,6 +122,10 @@ class SdlKit : public Backend {
   TTF_Font* ResolveFont(Handle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
 
+  // Far above any file of the game; a file this large is not one of ours.
+  static constexpr std::size_t kMaxPictureBytes = 32u << 20;
+  static constexpr std::size_t kMaxShaderBytes = 1u << 20;
+
   // Settings recorded before the start.
   std::string title_;
   bool windowed_ = true;
@@ -134,6 +139,7 @@ class SdlKit : public Backend {
   bool paceFrames_ = true;
 
   std::mt19937 rng_;
+  RunTimeFiles files_;
   FramePacer pacer_;
   InputTracker input_;
 
@@ -154,7 +160,7 @@ class SdlKit : public Backend {
   HandleTable<Font> fonts_;
   TextCache textCache_;
 
-  SoundSystem sound_;
+  SoundSystem sound_{files_};
 };
 
 }  // namespace platform::sdl

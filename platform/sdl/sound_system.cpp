@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/wav_check.h"
+
 namespace platform::sdl {
 
 bool SoundSystem::Open() {
@@ -43,11 +45,30 @@ int SoundSystem::TakeChannel() {
   return channelCount_++;
 }
 
+std::optional<FileBytes> SoundSystem::ReadWav(const char* path) {
+  auto file = files_.Read(path, kMaxSoundBytes);
+  if (!file) return std::nullopt;
+  // The mixer's own readers trust the header; a hostile one has been seen
+  // to divide by zero or read far past its buffer.
+  if (auto fault = MendWav(*file)) {
+    files_.Reject(path, *fault);
+    return std::nullopt;
+  }
+  return file;
+}
+
 Handle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
-  auto chunk = chunks_.Get(path, [path]() -> std::shared_ptr<Mix_Chunk> {
-    ChunkPtr decoded(Mix_LoadWAV(path));
-    if (!decoded) return nullptr;
+  auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
+    const auto file = ReadWav(path);
+    if (!file) return nullptr;
+    // The mixer converts the samples into a buffer of its own.
+    ChunkPtr decoded(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+    if (!decoded) {
+      files_.Reject(path, Mix_GetError());
+      return nullptr;
+    }
     return std::shared_ptr<Mix_Chunk>(std::move(decoded));
   });
   if (!chunk) return kInvalidHandle;
@@ -147,10 +168,17 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  MusicPtr music(Mix_LoadMUS(path));
-  if (!music) return -1;
+  auto file = ReadWav(path);
+  if (!file) return -1;
+  MusicPtr music(
+      Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+  if (!music) {
+    files_.Reject(path, Mix_GetError());
+    return -1;
+  }
   Mix_HaltMusic();
   music_ = std::move(music);
+  musicBytes_ = std::move(*file);  // the buffer moves, the music's view of it stays valid
   return Mix_PlayMusic(music_.get(), mode == kPlayLoop ? -1 : 1) == 0 ? 0 : -1;
 }
 
@@ -158,6 +186,7 @@ int SoundSystem::StopFile() {
   if (!open_) return 0;
   Mix_HaltMusic();
   music_.reset();
+  musicBytes_ = {};
   return 0;
 }
 
