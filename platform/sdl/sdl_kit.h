@@ -133,6 +133,7 @@ class SdlKit : public Backend {
   float opacity_ = 1.0f;  // global blend state, kept across frames and restarts
   bool running_ = false;
   bool quit_ = false;
+  bool failedBefore_ = false;  // the last start failed
   bool failureReported_ = false;
   bool videoStarted_ = false;
   bool ttfStarted_ = false;

@@ -129,13 +129,16 @@ int SdlKit::PlatformInit() {
   if (running_) return 0;
   std::string cause;
   if (!StartUp(cause)) {
-    // The game tries twice; one report is enough.
-    if (!failureReported_)
+    // The game tries twice, and the second try may well work (a display
+    // that resets just then): only a second failure in a row is reported.
+    if (failedBefore_ && !failureReported_)
       std::fprintf(stderr, "shionagi: cannot start: %s\n", OneLine(cause).c_str());
-    failureReported_ = true;
+    failureReported_ = failedBefore_;
+    failedBefore_ = true;
     TearDown();
     return -1;
   }
+  failedBefore_ = false;
   running_ = true;
   quit_ = false;
   return 0;
