@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_kit.h"
 
@@ -118,6 +119,7 @@ bool SdlKit::StartUp(std::string& cause) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  if (driver == "x11") EndGameWhenDisplayIsLost();
   if (!OpenWindow()) {
     cause = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return false;
