@@ -28,39 +28,47 @@ class Descriptor {
 }  // namespace
 
 std::optional<FileBytes> RunTimeFiles::Read(const char* path, std::size_t maxBytes) {
-  if (path == nullptr) return std::nullopt;
+  FileBytes bytes;
+  if (!ReadInto(path, maxBytes, bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool RunTimeFiles::ReadInto(const char* path, std::size_t maxBytes, FileBytes& bytes) {
+  bytes.clear();
+  if (path == nullptr) return false;
   // Without blocking: opening a FIFO for reading would otherwise wait for a
   // writer that never comes.
   const Descriptor fd(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno != ENOENT && errno != ENOTDIR) Reject(path, std::strerror(errno));
-    return std::nullopt;
+    return false;
   }
   struct stat info {};
   if (fstat(fd.get(), &info) != 0) {
     Reject(path, std::strerror(errno));
-    return std::nullopt;
+    return false;
   }
   if (!S_ISREG(info.st_mode)) {
     Reject(path, S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file");
-    return std::nullopt;
+    return false;
   }
   if (info.st_size <= 0) {
     Reject(path, "the file is empty");
-    return std::nullopt;
+    return false;
   }
   if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
     Reject(path, "larger than " + std::to_string(maxBytes) + " bytes");
-    return std::nullopt;
+    return false;
   }
-  FileBytes bytes(static_cast<std::size_t>(info.st_size));
+  bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = read(fd.get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       Reject(path, std::strerror(errno));
-      return std::nullopt;
+      bytes.clear();
+      return false;
     }
     if (n == 0) break;  // cut short while we read: take what is there
     got += static_cast<std::size_t>(n);
@@ -68,9 +76,9 @@ std::optional<FileBytes> RunTimeFiles::Read(const char* path, std::size_t maxByt
   bytes.resize(got);
   if (bytes.empty()) {
     Reject(path, "the file is empty");
-    return std::nullopt;
+    return false;
   }
-  return bytes;
+  return true;
 }
 
 void RunTimeFiles::Reject(const char* path, std::string_view reason) {

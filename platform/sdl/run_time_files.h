@@ -22,6 +22,9 @@ class RunTimeFiles {
   // game expects of optional parts; anything else that stops the read is
   // reported (once per file).
   std::optional<FileBytes> Read(const char* path, std::size_t maxBytes);
+  // The same into `into`, reusing its memory: for large files read again and
+  // again (the music), so that memory stays put. False when nothing was read.
+  bool ReadInto(const char* path, std::size_t maxBytes, FileBytes& into);
 
   // Says on stderr, once per file, that it is skipped and why.
   void Reject(const char* path, std::string_view reason);

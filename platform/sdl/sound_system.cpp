@@ -45,26 +45,25 @@ int SoundSystem::TakeChannel() {
   return channelCount_++;
 }
 
-std::optional<FileBytes> SoundSystem::ReadWav(const char* path) {
-  auto file = files_.Read(path, kMaxSoundBytes);
-  if (!file) return std::nullopt;
+bool SoundSystem::ReadWav(const char* path, FileBytes& into) {
+  if (!files_.ReadInto(path, kMaxSoundBytes, into)) return false;
   // The mixer's own readers trust the header; a hostile one has been seen
   // to divide by zero or read far past its buffer.
-  if (auto fault = MendWav(*file)) {
+  if (auto fault = MendWav(into)) {
     files_.Reject(path, *fault);
-    return std::nullopt;
+    return false;
   }
-  return file;
+  return true;
 }
 
 Handle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
-    const auto file = ReadWav(path);
-    if (!file) return nullptr;
+    FileBytes file;
+    if (!ReadWav(path, file)) return nullptr;
     // The mixer converts the samples into a buffer of its own.
     ChunkPtr decoded(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (!decoded) {
       files_.Reject(path, Mix_GetError());
       return nullptr;
@@ -168,17 +167,18 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  auto file = ReadWav(path);
-  if (!file) return -1;
-  MusicPtr music(
-      Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+  if (!ReadWav(path, nextMusicBytes_)) return -1;
+  MusicPtr music(Mix_LoadMUS_RW(
+      SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size())), 1));
   if (!music) {
     files_.Reject(path, Mix_GetError());
     return -1;
   }
   Mix_HaltMusic();
   music_ = std::move(music);
-  musicBytes_ = std::move(*file);  // the buffer moves, the music's view of it stays valid
+  // Swapping moves no bytes: the music keeps reading where it was loaded,
+  // and the old music's memory takes the next file.
+  std::swap(musicBytes_, nextMusicBytes_);
   return Mix_PlayMusic(music_.get(), mode == kPlayLoop ? -1 : 1) == 0 ? 0 : -1;
 }
 
@@ -186,7 +186,6 @@ int SoundSystem::StopFile() {
   if (!open_) return 0;
   Mix_HaltMusic();
   music_.reset();
-  musicBytes_ = {};
   return 0;
 }
 

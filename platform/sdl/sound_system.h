@@ -65,8 +65,9 @@ class SoundSystem {
   // Far above any sound of the game (the longest music is under 10 MB).
   static constexpr std::size_t kMaxSoundBytes = 64u << 20;
 
-  // The file, checked and mended for the mixer; nothing when it cannot be.
-  std::optional<FileBytes> ReadWav(const char* path);
+  // The file, checked and mended for the mixer, into `into`; false when it
+  // cannot be.
+  bool ReadWav(const char* path, FileBytes& into);
   void Halt(Handle handle, Sound& sound);
   int TakeChannel();
 
@@ -81,6 +82,7 @@ class SoundSystem {
   // The streamed music reads its file from memory while it plays; the bytes
   // are declared first so that they go after the music.
   FileBytes musicBytes_;
+  FileBytes nextMusicBytes_;  // the next music is read here, then the two swap
   MusicPtr music_;
   LoopVoices loopVoices_;
 };
