@@ -81,6 +81,10 @@ bool RunTimeFiles::ReadInto(const char* path, std::size_t maxBytes, FileBytes& b
   return true;
 }
 
+FileBytes* RunTimeFiles::ReadForDecoding(const char* path, std::size_t maxBytes) {
+  return ReadInto(path, maxBytes, scratch_) ? &scratch_ : nullptr;
+}
+
 void RunTimeFiles::Reject(const char* path, std::string_view reason) {
   if (!reported_.insert(path).second) return;
   std::fprintf(stderr, "shionagi: %s: skipped, %.*s\n", path, static_cast<int>(reason.size()),

@@ -25,12 +25,17 @@ class RunTimeFiles {
   // The same into `into`, reusing its memory: for large files read again and
   // again (the music), so that memory stays put. False when nothing was read.
   bool ReadInto(const char* path, std::size_t maxBytes, FileBytes& into);
+  // The same into memory kept here for the purpose, valid until the next
+  // call: for files that are decoded at once (pictures, sound effects, the
+  // shader), so that reading them leaves no holes in the heap.
+  FileBytes* ReadForDecoding(const char* path, std::size_t maxBytes);
 
   // Says on stderr, once per file, that it is skipped and why.
   void Reject(const char* path, std::string_view reason);
 
  private:
   std::set<std::string> reported_;
+  FileBytes scratch_;
 };
 
 }  // namespace platform::sdl

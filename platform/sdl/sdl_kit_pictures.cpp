@@ -13,8 +13,8 @@ const ImageCell* SdlKit::FindImage(Handle h) const { return images_.Find(h); }
 
 std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
   return pictures_.Get(path, [&]() -> std::shared_ptr<Surface> {
-    const auto file = files_.Read(path, kMaxPictureBytes);
-    if (!file) return nullptr;
+    const FileBytes* file = files_.ReadForDecoding(path, kMaxPictureBytes);
+    if (file == nullptr) return nullptr;
     // Checked before decoding: a broken or oversized picture has been seen
     // to hang the decoder or make it ask for gigabytes.
     if (auto fault = FindPngFault(*file)) {
@@ -156,8 +156,8 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
 
 Handle SdlKit::LoadPixelShader(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
-  const auto file = files_.Read(path, kMaxShaderBytes);
-  if (!file) return kInvalidHandle;
+  const FileBytes* file = files_.ReadForDecoding(path, kMaxShaderBytes);
+  if (file == nullptr) return kInvalidHandle;
   auto shader = PixelShader::FromSource(std::string(file->begin(), file->end()));
   if (!shader) return kInvalidHandle;
   return shaders_.Add(std::move(*shader));

@@ -45,11 +45,10 @@ int SoundSystem::TakeChannel() {
   return channelCount_++;
 }
 
-bool SoundSystem::ReadWav(const char* path, FileBytes& into) {
-  if (!files_.ReadInto(path, kMaxSoundBytes, into)) return false;
+bool SoundSystem::MendOrReject(const char* path, FileBytes& file) {
   // The mixer's own readers trust the header; a hostile one has been seen
   // to divide by zero or read far past its buffer.
-  if (auto fault = MendWav(into)) {
+  if (auto fault = MendWav(file)) {
     files_.Reject(path, *fault);
     return false;
   }
@@ -59,11 +58,11 @@ bool SoundSystem::ReadWav(const char* path, FileBytes& into) {
 Handle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
-    FileBytes file;
-    if (!ReadWav(path, file)) return nullptr;
+    FileBytes* file = files_.ReadForDecoding(path, kMaxSoundBytes);
+    if (file == nullptr || !MendOrReject(path, *file)) return nullptr;
     // The mixer converts the samples into a buffer of its own.
     ChunkPtr decoded(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
     if (!decoded) {
       files_.Reject(path, Mix_GetError());
       return nullptr;
@@ -167,7 +166,9 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  if (!ReadWav(path, nextMusicBytes_)) return -1;
+  if (!files_.ReadInto(path, kMaxSoundBytes, nextMusicBytes_) ||
+      !MendOrReject(path, nextMusicBytes_))
+    return -1;
   MusicPtr music(Mix_LoadMUS_RW(
       SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size())), 1));
   if (!music) {

@@ -65,9 +65,9 @@ class SoundSystem {
   // Far above any sound of the game (the longest music is under 10 MB).
   static constexpr std::size_t kMaxSoundBytes = 64u << 20;
 
-  // The file, checked and mended for the mixer, into `into`; false when it
-  // cannot be.
-  bool ReadWav(const char* path, FileBytes& into);
+  // Checks and mends a sound file for the mixer; false (and the file named
+  // on stderr) when it cannot be.
+  bool MendOrReject(const char* path, FileBytes& file);
   void Halt(Handle handle, Sound& sound);
   int TakeChannel();
 
