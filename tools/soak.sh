@@ -3,7 +3,9 @@
 # and the return-to-title chord for SOAK_MINUTES (default 15). Every 30 s it
 # prints the game's resident memory, open descriptors and threads; at the end,
 # the growth after the first two minutes, which must stay under
-# SOAK_LIMIT_KIB (default 2048).
+# SOAK_LIMIT_KIB (default 2048): the median of the last three minutes' samples
+# against the median of those from minute 2 to 5, since a single sample
+# swings by a few megabytes with what the game holds at that moment.
 # Usage: tools/soak.sh [GAME_DIR]   (default build/game)
 set -euo pipefail
 
@@ -69,7 +71,6 @@ echo "soak: ${MINUTES} min, game pid $GAME_PID"
 printf '%8s %10s %5s %8s\n' seconds rss_kib fds threads
 start=$SECONDS
 next=0
-after2=""
 RANDOM=12345
 while :; do
   t=$((SECONDS - start))
@@ -77,8 +78,7 @@ while :; do
     kill -0 "$GAME_PID" 2>/dev/null || { echo "soak: the game ended; stderr: $(cat "$WORK/game.err")" >&2; exit 1; }
     read -r rss fds threads <<<"$(sample)"
     printf '%8d %10d %5d %8d\n' "$t" "$rss" "$fds" "$threads"
-    [ "$t" -ge 120 ] && [ -z "$after2" ] && after2=$rss
-    last=$rss
+    echo "$t $rss" >>"$WORK/rss"
     next=$((next + 30))
   fi
   [ "$t" -ge $((MINUTES * 60)) ] && break
@@ -102,8 +102,11 @@ kill -TERM "$GAME_PID"
 rc=0
 wait "$GAME_PID" || rc=$?
 GAME_PID=""
-[ -z "$after2" ] && after2=$last
-growth=$((last - after2))
+median() { sort -n | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : 0)}'; }
+early="$(awk '$1 >= 120 && $1 <= 300 {print $2}' "$WORK/rss" | median)"
+late="$(awk -v end=$((MINUTES * 60 - 180)) '$1 >= end {print $2}' "$WORK/rss" | median)"
+[ "$early" -gt 0 ] || { echo "soak: too short to judge growth (needs over 5 minutes)"; early=$late; }
+growth=$((late - early))
 echo "soak: growth after the first two minutes: ${growth} KiB (limit ${LIMIT_KIB} KiB); exit code $rc"
 [ -s "$WORK/game.err" ] && echo "soak: stderr: $(cat "$WORK/game.err")"
 [ "$rc" -eq 0 ] || exit 1
