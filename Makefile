@@ -1,5 +1,6 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench
+.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench \
+	fuzz-long soak
 
 deps:
 	bash tools/install-deps.sh
@@ -45,3 +46,15 @@ deb-check:
 # a table on stdout, the figures in build/bench.json.
 bench: build
 	bash tools/bench/run.sh build/game build/bench.json
+
+# Broken run-time files, thousands of cases instead of the suite's few
+# hundred, in the sanitizer build. FUZZ_CASES and FUZZ_SEED choose.
+FUZZ_CASES ?= 3000
+FUZZ_SEED ?= 1
+fuzz-long: build-asan
+	build-asan/tests/shionagi_fuzz --cases $(FUZZ_CASES) --seed $(FUZZ_SEED) --limit 120 --game-dir build-asan/game
+
+# A long session in a real window under Xvfb with random input, reporting
+# memory, descriptors and threads every 30 s. SOAK_MINUTES sets its length.
+soak: build
+	bash tools/soak.sh build/game

@@ -7,6 +7,18 @@
 #include "platform/platform.h"
 
 namespace app {
+namespace {
+
+// What the game sets once the platform runs; lost if it did not.
+void SetUpScreen() {
+  constexpr int kDefaultCharset = -1;
+  platform::SetDrawTarget(platform::kBackBuffer);
+  platform::SetDefaultFontType(platform::kFontTypeAntialiased);
+  platform::SetDefaultFont("メイリオ", kDefaultCharset);
+  platform::ShowMouseCursor(0);
+}
+
+}  // namespace
 
 bool NextFrame() {
   return platform::FlipScreen() == 0 && platform::ProcessMessages() == 0 &&
@@ -15,7 +27,6 @@ bool NextFrame() {
 
 int RunGame(const RunOptions& options) {
   constexpr int kDirect3D9Ex = 2;
-  constexpr int kDefaultCharset = -1;
 
   platform::SetWindowTitle("シオナギ");
   platform::SetGraphicsMode(platform::kScreenWidth, platform::kScreenHeight, 16, 60);
@@ -23,11 +34,8 @@ int RunGame(const RunOptions& options) {
   platform::SetGraphicsBackend(kDirect3D9Ex);
   const bool fullScreen = platform::AskYesNo("フルスクリーンで起動しますか？", "起動オプション");
   platform::SetWindowed(fullScreen ? 0 : 1);
-  platform::PlatformInit();
-  platform::SetDrawTarget(platform::kBackBuffer);
-  platform::SetDefaultFontType(platform::kFontTypeAntialiased);
-  platform::SetDefaultFont("メイリオ", kDefaultCharset);
-  platform::ShowMouseCursor(0);
+  const bool startedFirstTime = platform::PlatformInit() == 0;
+  SetUpScreen();
 
   if (options.beforeFirstScene) options.beforeFirstScene();
   auto manager = std::make_unique<scene::SceneMgr>(CreateGameScene, options.firstScene);
@@ -36,6 +44,13 @@ int RunGame(const RunOptions& options) {
   // Only this second start counts: it returns at once when the first worked.
   platform::SetGraphicsBackend(kDirect3D9Ex);
   if (platform::PlatformInit() == -1) return -1;
+  if (!startedFirstTime) {
+    // A late start (the display came back in between): the first scene
+    // loaded its pictures and sounds from no platform, so it starts again.
+    SetUpScreen();
+    manager = std::make_unique<scene::SceneMgr>(CreateGameScene, options.firstScene);
+    manager->Initialize();
+  }
 
   while (NextFrame()) {
     manager->Update();

@@ -1,5 +1,6 @@
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "platform/backend.h"
@@ -17,7 +18,16 @@ std::unique_ptr<Backend>& Installed() {
 template <typename F>
 auto Forward(F&& call, decltype(call(std::declval<Backend&>())) fallback) {
   Backend* b = Installed().get();
-  return b ? call(*b) : fallback;
+  if (b == nullptr) return fallback;
+  // A failing operation fails like any other; the frame loop goes on.
+  try {
+    return call(*b);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "shionagi: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "shionagi: an operation of the platform failed\n");
+  }
+  return fallback;
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ int RecordingBackend::PlatformInit() {
   Add("PlatformInit");
   if (running_) return 0;
   if (options_.initFails) return -1;
+  if (options_.initFailures > 0) {
+    --options_.initFailures;
+    return -1;
+  }
   running_ = true;
   return 0;
 }

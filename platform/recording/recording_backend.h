@@ -21,6 +21,7 @@ struct RecordingOptions {
   std::uint32_t seed = 1;
   bool answerYes = false;         // the start-up question
   bool initFails = false;         // PlatformInit returns -1
+  int initFailures = 0;           // the first this many PlatformInit calls return -1
   bool missingFilesFail = false;  // loads of absent files return -1
   int frameLimit = -1;            // ProcessMessages reports a close after this many frames
 };

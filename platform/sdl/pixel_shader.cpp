@@ -1,7 +1,5 @@
 #include "platform/sdl/pixel_shader.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/sdl/renderer.h"
@@ -65,14 +63,6 @@ std::optional<PixelShader> PixelShader::FromSource(std::string source) {
   }
   glUseProgram(static_cast<GLuint>(previous));
   return shader;
-}
-
-std::optional<PixelShader> PixelShader::FromFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (source.empty()) return std::nullopt;
-  return FromSource(std::move(source));
 }
 
 void PixelShader::Apply(const ShaderConstants& constants, float targetWidth,

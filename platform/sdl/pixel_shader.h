@@ -32,7 +32,6 @@ class PixelShader {
   // Empty when the source does not compile or link. Logs nothing: the game
   // then shows its backdrop without the effect.
   static std::optional<PixelShader> FromSource(std::string source);
-  static std::optional<PixelShader> FromFile(const char* path);
 
   GLuint program() const { return program_.get(); }
   // Sets the uniforms that change between draws; the program must be in use.

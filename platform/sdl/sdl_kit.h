@@ -22,6 +22,7 @@
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
@@ -131,6 +132,10 @@ class SdlKit : public Backend {
   const Font* ResolveFont(Handle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
 
+  // Far above any file of the game; a file this large is not one of ours.
+  static constexpr std::size_t kMaxPictureBytes = 32u << 20;
+  static constexpr std::size_t kMaxShaderBytes = 1u << 20;
+
   // Settings recorded before the start.
   std::string title_;
   bool windowed_ = true;
@@ -138,6 +143,7 @@ class SdlKit : public Backend {
   float opacity_ = 1.0f;  // global blend state, kept across frames and restarts
   bool running_ = false;
   bool quit_ = false;
+  bool failedBefore_ = false;  // the last start failed
   bool failureReported_ = false;
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
@@ -147,6 +153,7 @@ class SdlKit : public Backend {
   FrameReport frameReport_;
 
   std::mt19937 rng_;
+  RunTimeFiles files_;
   FramePacer pacer_;
   InputTracker input_;
 
@@ -170,7 +177,7 @@ class SdlKit : public Backend {
   HandleTable<Font> fonts_;
   TextCache textCache_;
 
-  SoundSystem sound_;
+  SoundSystem sound_{files_};
 };
 
 }  // namespace platform::sdl

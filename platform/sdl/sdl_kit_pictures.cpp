@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/png_check.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
@@ -14,8 +15,18 @@ namespace platform::sdl {
 const ImageCell* SdlKit::FindImage(Handle h) const { return images_.Find(h); }
 
 std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
-  return pictures_.Get(path, [&] {
-    SurfacePtr pixels(IMG_Load(path));
+  return pictures_.Get(path, [&]() -> std::shared_ptr<Surface> {
+    const FileBytes* file = files_.ReadForDecoding(path, kMaxPictureBytes);
+    if (file == nullptr) return nullptr;
+    // Checked before decoding: a broken or oversized picture has been seen
+    // to hang the decoder or make it ask for gigabytes.
+    if (auto fault = FindPngFault(*file)) {
+      files_.Reject(path, *fault);
+      return nullptr;
+    }
+    SurfacePtr pixels(IMG_LoadTyped_RW(
+        SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, "PNG"));
+    if (!pixels) files_.Reject(path, IMG_GetError());
     return renderer_->Upload(pixels.get());
   });
 }
@@ -178,7 +189,9 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
 
 Handle SdlKit::LoadPixelShader(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
-  auto shader = PixelShader::FromFile(path);
+  const FileBytes* file = files_.ReadForDecoding(path, kMaxShaderBytes);
+  if (file == nullptr) return kInvalidHandle;
+  auto shader = PixelShader::FromSource(std::string(file->begin(), file->end()));
   if (!shader) return kInvalidHandle;
   return shaders_.Add(std::move(*shader));
 }

@@ -3,13 +3,49 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
 namespace {
+
+// The X11 message box draws its text through the C library's multibyte
+// functions, which read UTF-8 only under a UTF-8 character-type locale;
+// under "C" or a locale that is not installed the box came up empty. SDL
+// takes the locale from the environment while the box is up, so both the
+// locale and LC_ALL are switched, and put back once the box has closed.
+class Utf8CharacterTypes {
+ public:
+  Utf8CharacterTypes() {
+    if (const char* current = std::setlocale(LC_CTYPE, nullptr)) previousLocale_ = current;
+    if (const char* all = std::getenv("LC_ALL")) previousAll_ = all;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+      if (std::setlocale(LC_CTYPE, name) != nullptr) {
+        setenv("LC_ALL", name, 1);
+        break;
+      }
+  }
+  ~Utf8CharacterTypes() {
+    std::setlocale(LC_CTYPE, previousLocale_.c_str());
+    if (previousAll_)
+      setenv("LC_ALL", previousAll_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+  Utf8CharacterTypes(const Utf8CharacterTypes&) = delete;
+  Utf8CharacterTypes& operator=(const Utf8CharacterTypes&) = delete;
+
+ private:
+  std::string previousLocale_ = "C";
+  std::optional<std::string> previousAll_;
+};
 
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -72,6 +108,7 @@ bool SdlKit::AskYesNo(const char* text, const char* caption) {
                                buttons,
                                nullptr};
   int answer = 0;
+  const Utf8CharacterTypes utf8;
   if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
   return answer == 1;
 }
@@ -100,6 +137,7 @@ bool SdlKit::StartUp(std::string& cause) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  if (driver == "x11") EndGameWhenDisplayIsLost();
   if (!OpenWindow()) {
     cause = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return false;
@@ -149,13 +187,16 @@ int SdlKit::PlatformInit() {
   if (running_) return 0;
   std::string cause;
   if (!StartUp(cause)) {
-    // The game tries twice; one report is enough.
-    if (!failureReported_)
+    // The game tries twice, and the second try may well work (a display
+    // that resets just then): only a second failure in a row is reported.
+    if (failedBefore_ && !failureReported_)
       std::fprintf(stderr, "shionagi: cannot start: %s\n", OneLine(cause).c_str());
-    failureReported_ = true;
+    failureReported_ = failedBefore_;
+    failedBefore_ = true;
     TearDown();
     return -1;
   }
+  failedBefore_ = false;
   running_ = true;
   quit_ = false;
   mustRedraw_ = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/wav_check.h"
+
 namespace platform::sdl {
 
 bool SoundSystem::Open() {
@@ -43,11 +45,28 @@ int SoundSystem::TakeChannel() {
   return channelCount_++;
 }
 
+bool SoundSystem::MendOrReject(const char* path, FileBytes& file) {
+  // The mixer's own readers trust the header; a hostile one has been seen
+  // to divide by zero or read far past its buffer.
+  if (auto fault = MendWav(file)) {
+    files_.Reject(path, *fault);
+    return false;
+  }
+  return true;
+}
+
 Handle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
-  auto chunk = chunks_.Get(path, [path]() -> std::shared_ptr<Mix_Chunk> {
-    ChunkPtr decoded(Mix_LoadWAV(path));
-    if (!decoded) return nullptr;
+  auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
+    FileBytes* file = files_.ReadForDecoding(path, kMaxSoundBytes);
+    if (file == nullptr || !MendOrReject(path, *file)) return nullptr;
+    // The mixer converts the samples into a buffer of its own.
+    ChunkPtr decoded(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+    if (!decoded) {
+      files_.Reject(path, Mix_GetError());
+      return nullptr;
+    }
     return std::shared_ptr<Mix_Chunk>(std::move(decoded));
   });
   if (!chunk) return kInvalidHandle;
@@ -149,20 +168,36 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  // A looping tune plays as a loop voice, which fades it in and out; a
-  // one-shot (a jingle, silent at both ends) streams as music.
+  if (!files_.ReadInto(path, kMaxSoundBytes, nextMusicBytes_) ||
+      !MendOrReject(path, nextMusicBytes_))
+    return -1;
+  SDL_RWops* source =
+      SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size()));
+  // A looping tune plays as a loop voice, which fades it in and out; the
+  // mixer converts its samples into a buffer of its own.
   if (mode == kPlayLoop) {
-    ChunkPtr tune(Mix_LoadWAV(path));
-    if (!tune) return -1;
+    ChunkPtr tune(Mix_LoadWAV_RW(source, 1));
+    if (!tune) {
+      files_.Reject(path, Mix_GetError());
+      return -1;
+    }
     StopFile();
     fileTune_ = std::move(tune);
     loopVoices_.Start(kFileOwner, fileTune_->abuf, fileTune_->alen, 0);
     return 0;
   }
-  MusicPtr music(Mix_LoadMUS(path));
-  if (!music) return -1;
+  // A one-shot (a jingle, silent at both ends) streams as music, reading
+  // from the bytes as it plays.
+  MusicPtr music(Mix_LoadMUS_RW(source, 1));
+  if (!music) {
+    files_.Reject(path, Mix_GetError());
+    return -1;
+  }
   StopFile();
   music_ = std::move(music);
+  // Swapping moves no bytes: the music keeps reading where it was loaded,
+  // and the old music's memory takes the next file.
+  std::swap(musicBytes_, nextMusicBytes_);
   return Mix_PlayMusic(music_.get(), 1) == 0 ? 0 : -1;
 }
 

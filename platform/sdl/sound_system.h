@@ -3,11 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/handle_table.h"
 #include "platform/platform.h"
 #include "platform/sdl/loop_voices.h"
+#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
 
@@ -15,7 +17,8 @@ namespace platform::sdl {
 
 class SoundSystem {
  public:
-  SoundSystem() = default;
+  // Sound files are read through `files`, which must outlive this.
+  explicit SoundSystem(RunTimeFiles& files) : files_(files) {}
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
   ~SoundSystem() { Close(); }
@@ -59,6 +62,12 @@ class SoundSystem {
     int loopPointMs = 0;
   };
 
+  // Far above any sound of the game (the longest music is under 10 MB).
+  static constexpr std::size_t kMaxSoundBytes = 64u << 20;
+
+  // Checks and mends a sound file for the mixer; false (and the file named
+  // on stderr) when it cannot be.
+  bool MendOrReject(const char* path, FileBytes& file);
   void Halt(Handle handle, Sound& sound);
   int TakeChannel();
 
@@ -69,6 +78,11 @@ class SoundSystem {
   SharedFiles<Mix_Chunk> chunks_;
   HandleTable<Sound> sounds_;
   std::vector<Handle> freeWhenDone_;
+  RunTimeFiles& files_;
+  // The streamed music reads its file from memory while it plays; the bytes
+  // are declared first so that they go after the music.
+  FileBytes musicBytes_;
+  FileBytes nextMusicBytes_;  // the next music is read here, then the two swap
   MusicPtr music_;
   // The looping file tune, played by the loop voice of kFileOwner, which no
   // sound handle can be.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/run_game.h"
 #include "input/input_state.h"
 #include "platform/recording/recording_backend.h"
@@ -70,6 +72,29 @@ TEST(Startup, PlatformThatCannotStartEndsWithMinusOneWithoutPlatformEnd) {
   EXPECT_EQ(run.code, -1);
   EXPECT_EQ(OpsNamed(run.records, "PlatformInit").size(), 2u);
   EXPECT_TRUE(OpsNamed(run.records, "PlatformEnd").empty());
+}
+
+// The first start failed, the second worked: the title is built again on
+// the running platform, with the screen set up, so it shows and plays.
+TEST(Startup, LateStartBuildsTheFirstSceneAgainOnTheRunningPlatform) {
+  platform::RecordingOptions o;
+  o.initFailures = 1;
+  o.frameLimit = 3;
+  GameRun run = RunWith(o);
+  EXPECT_EQ(run.code, 0);
+  std::size_t started = 0;
+  for (std::size_t i = 0; i < run.records.size(); ++i)
+    if (run.records[i].op == "PlatformInit") started = i;
+  ASSERT_GT(started, 0u);
+  std::vector<std::string> after;
+  for (std::size_t i = started + 1; i < run.records.size(); ++i) after.push_back(run.records[i].op);
+  auto count = [&](const std::string& op) { return std::count(after.begin(), after.end(), op); };
+  EXPECT_EQ(count("SetDrawTarget"), 1);
+  EXPECT_EQ(count("SetDefaultFont"), 1);
+  EXPECT_EQ(count("PlaySoundFile"), 1);  // the title's music
+  EXPECT_GE(count("LoadImage"), 5);
+  EXPECT_GE(count("LoadPixelShader"), 1);
+  EXPECT_EQ(count("PlatformEnd"), 1);
 }
 
 TEST(Startup, ClosingTheWindowEndsTheLoopBeforeAnySceneWorkAndExitsZero) {

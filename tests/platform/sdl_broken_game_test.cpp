@@ -96,7 +96,8 @@ std::string ReadAll(const fs::path& path) {
 
 // The real program, headless: with no display the start-up question cannot
 // be shown and counts as No. It runs its frames until told to stop, then
-// ends cleanly, with nothing to say on stderr.
+// ends cleanly, having named on stderr the one broken file the title reads
+// (the missing picture is quietly absent, as optional parts are).
 TEST(SdlBrokenGame, TheProgramRunsAndEndsCleanlyOnSigterm) {
   BrokenGameFolder folder;
   const fs::path program = folder.dir() / "shionagi";
@@ -138,7 +139,7 @@ TEST(SdlBrokenGame, TheProgramRunsAndEndsCleanlyOnSigterm) {
   EXPECT_FALSE(endedEarly) << "the game stopped on its own; stderr:\n" << said;
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "; stderr:\n" << said;
   EXPECT_EQ(WEXITSTATUS(status), 0) << said;
-  EXPECT_EQ(said, "");
+  EXPECT_EQ(said, "shionagi: music/mode.wav: skipped, not a RIFF WAVE sound\n");
 }
 
 }  // namespace

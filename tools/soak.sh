@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A long session in a real window: the game under Xvfb, random clicks, drags
+# and the return-to-title chord for SOAK_MINUTES (default 15). Every 30 s it
+# prints the game's resident memory, open descriptors and threads; at the end,
+# the growth after the first two minutes, which must stay under
+# SOAK_LIMIT_KIB (default 2048): the median of the last three minutes' samples
+# against the median of those from minute 2 to 5, since a single sample
+# swings by a few megabytes with what the game holds at that moment.
+# Usage: tools/soak.sh [GAME_DIR]   (default build/game)
+set -euo pipefail
+
+GAME_DIR="$(cd "${1:-build/game}" && pwd)"
+MINUTES="${SOAK_MINUTES:-15}"
+LIMIT_KIB="${SOAK_LIMIT_KIB:-2048}"
+WORK="$(mktemp -d)"
+XVFB_PID=""
+GAME_PID=""
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+for n in $(seq 141 190); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+  xdpyinfo >/dev/null 2>&1 && break
+  kill "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+done
+[ -n "$XVFB_PID" ] || { echo "soak: no Xvfb display could be started" >&2; exit 1; }
+
+# Without a sound card the dummy driver still runs the mixer.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+(cd "$GAME_DIR" && exec ./shionagi >"$WORK/game.out" 2>"$WORK/game.err") &
+GAME_PID=$!
+
+box=""
+for _ in $(seq 75); do
+  box="$(xwininfo -root -tree 2>/dev/null | grep '"起動オプション"' | awk '{print $1}' | head -n1 || true)"
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || { echo "soak: the start-up question never appeared" >&2; exit 1; }
+sleep 0.3
+xdotool key --window "$box" Escape 2>/dev/null
+
+W=""
+for _ in $(seq 100); do
+  W="$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n1 || true)"
+  [ -n "$W" ] && break
+  sleep 0.2
+done
+[ -n "$W" ] || { echo "soak: the game window never appeared" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$W")"  # X, Y of the client area
+
+sample() {
+  local rss fds threads
+  rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status")"
+  fds="$(find "/proc/$GAME_PID/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)"
+  threads="$(find "/proc/$GAME_PID/task" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)"
+  echo "$rss $fds $threads"
+}
+
+echo "soak: ${MINUTES} min, game pid $GAME_PID"
+printf '%8s %10s %5s %8s\n' seconds rss_kib fds threads
+start=$SECONDS
+next=0
+RANDOM=12345
+while :; do
+  t=$((SECONDS - start))
+  if [ "$t" -ge "$next" ]; then
+    kill -0 "$GAME_PID" 2>/dev/null || { echo "soak: the game ended; stderr: $(cat "$WORK/game.err")" >&2; exit 1; }
+    read -r rss fds threads <<<"$(sample)"
+    printf '%8d %10d %5d %8d\n' "$t" "$rss" "$fds" "$threads"
+    echo "$t $rss" >>"$WORK/rss"
+    next=$((next + 30))
+  fi
+  [ "$t" -ge $((MINUTES * 60)) ] && break
+  x=$((X + RANDOM % 640)) y=$((Y + RANDOM % 480))
+  case $((RANDOM % 10)) in
+    0 | 1 | 2)  # a drag across the board area
+      xdotool mousemove "$x" "$y" mousedown 1
+      for _ in 1 2 3 4; do
+        xdotool mousemove "$((X + RANDOM % 640))" "$((Y + RANDOM % 480))"
+        sleep 0.05
+      done
+      xdotool mouseup 1 ;;
+    3)  # back to the title now and then
+      [ $((RANDOM % 8)) -eq 0 ] && xdotool keydown e keydown s keydown c sleep 0.2 keyup c keyup s keyup e ;;
+    *) xdotool mousemove "$x" "$y" click 1 ;;
+  esac
+  sleep 0.05
+done
+
+kill -TERM "$GAME_PID"
+rc=0
+wait "$GAME_PID" || rc=$?
+GAME_PID=""
+median() { sort -n | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : 0)}'; }
+early="$(awk '$1 >= 120 && $1 <= 300 {print $2}' "$WORK/rss" | median)"
+late="$(awk -v end=$((MINUTES * 60 - 180)) '$1 >= end {print $2}' "$WORK/rss" | median)"
+[ "$early" -gt 0 ] || { echo "soak: too short to judge growth (needs over 5 minutes)"; early=$late; }
+growth=$((late - early))
+echo "soak: growth after the first two minutes: ${growth} KiB (limit ${LIMIT_KIB} KiB); exit code $rc"
+[ -s "$WORK/game.err" ] && echo "soak: stderr: $(cat "$WORK/game.err")"
+[ "$rc" -eq 0 ] || exit 1
+[ "$growth" -lt "$LIMIT_KIB" ]
