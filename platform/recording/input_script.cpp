@@ -99,4 +99,17 @@ std::vector<InputEvent> ParseInputScript(std::istream& in) {
   return events;
 }
 
+void ScriptedInput::Apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::Move: mouseX = e.a, mouseY = e.b; break;
+    case K::Down: buttons |= e.a; break;
+    case K::Up: buttons &= ~e.a; break;
+    case K::KeyDown: keys[static_cast<std::size_t>(e.a & 0xff)] = 1; break;
+    case K::KeyUp: keys[static_cast<std::size_t>(e.a & 0xff)] = 0; break;
+    case K::Wheel: wheel += e.a; break;
+    case K::Close: closeRequested = true; break;
+  }
+}
+
 }  // namespace platform

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 struct InputEvent {
@@ -21,6 +23,15 @@ struct InputEvent {
   Kind kind = Kind::Move;
   int a = 0;  // x, button bit, key code or wheel notches
   int b = 0;  // y
+};
+
+// The input the script has given so far, as the game's input queries read it.
+struct ScriptedInput {
+  KeyStates keys{};
+  int mouseX = 0, mouseY = 0, buttons = 0, wheel = 0;
+  bool closeRequested = false;
+
+  void Apply(const InputEvent& e);
 };
 
 class ScriptError : public std::runtime_error {

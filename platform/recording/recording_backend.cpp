@@ -16,18 +16,7 @@ void RecordingBackend::SetScript(std::vector<InputEvent> events) {
   nextEvent_ = 0;
 }
 
-void RecordingBackend::Apply(const InputEvent& e) {
-  using K = InputEvent::Kind;
-  switch (e.kind) {
-    case K::Move: mouseX_ = e.a, mouseY_ = e.b; break;
-    case K::Down: buttons_ |= e.a; break;
-    case K::Up: buttons_ &= ~e.a; break;
-    case K::KeyDown: keys_[static_cast<std::size_t>(e.a & 0xff)] = 1; break;
-    case K::KeyUp: keys_[static_cast<std::size_t>(e.a & 0xff)] = 0; break;
-    case K::Wheel: wheel_ += e.a; break;
-    case K::Close: closeRequested_ = true; break;
-  }
-}
+void RecordingBackend::Apply(const InputEvent& e) { input_.Apply(e); }
 
 std::vector<Record> RecordingBackend::TakeRecords() { return std::exchange(records_, {}); }
 
@@ -127,7 +116,7 @@ int RecordingBackend::PlatformEnd() {
 }
 int RecordingBackend::ProcessMessages() {
   if (options_.frameLimit >= 0 && frame_ > options_.frameLimit) return -1;
-  return closeRequested_ ? -1 : 0;
+  return input_.closeRequested ? -1 : 0;
 }
 int RecordingBackend::ClearScreen() { return 0; }
 int RecordingBackend::FlipScreen() {
@@ -161,22 +150,22 @@ int RecordingBackend::ShowMouseCursor(int show) {
 // --- Input ----------------------------------------------------------------------
 
 int RecordingBackend::GetKeyStates(KeyStates& out) {
-  out = keys_;
+  out = input_.keys;
   return 0;
 }
 int RecordingBackend::GetMousePosition(int* x, int* y) {
-  if (x) *x = mouseX_;
-  if (y) *y = mouseY_;
+  if (x) *x = input_.mouseX;
+  if (y) *y = input_.mouseY;
   return 0;
 }
-int RecordingBackend::GetMouseButtons() { return buttons_; }
+int RecordingBackend::GetMouseButtons() { return input_.buttons; }
 int RecordingBackend::GetMouseWheel(int clear) {
-  const int w = wheel_;
-  if (clear) wheel_ = 0;
+  const int w = input_.wheel;
+  if (clear) input_.wheel = 0;
   return w;
 }
 int RecordingBackend::IsKeyDown(int keyCode) {
-  return keyCode >= 0 && keyCode < 256 && keys_[static_cast<std::size_t>(keyCode)] ? 1 : 0;
+  return keyCode >= 0 && keyCode < 256 && input_.keys[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }
 
 // --- Pictures ---------------------------------------------------------------------

@@ -147,7 +147,6 @@ class RecordingBackend : public Backend {
   int frame_ = 0;
   bool running_ = false;
   bool ended_ = false;
-  bool closeRequested_ = false;
   int windowed_ = 1;
   std::string title_;
   int blendMode_ = kBlendNone, blendParam_ = 0;
@@ -156,8 +155,7 @@ class RecordingBackend : public Backend {
   int defaultFontSize_ = 16;
   std::string fileSound_;
 
-  KeyStates keys_{};
-  int mouseX_ = 0, mouseY_ = 0, buttons_ = 0, wheel_ = 0;
+  ScriptedInput input_;
 
   HandleTable<Image> images_;
   HandleTable<Font> fonts_;

@@ -18,7 +18,7 @@ bool ScriptedSdl::AskYesNo(const char*, const char*) {
 int ScriptedSdl::ProcessMessages() {
   const int real = inner_->ProcessMessages();
   if (frameLimit_ >= 0 && frame_ > frameLimit_) return -1;
-  return closeRequested_ ? -1 : real;
+  return input_.closeRequested ? -1 : real;
 }
 
 int ScriptedSdl::FlipScreen() {
@@ -30,38 +30,27 @@ int ScriptedSdl::FlipScreen() {
   return result;
 }
 
-void ScriptedSdl::Apply(const InputEvent& e) {
-  using K = InputEvent::Kind;
-  switch (e.kind) {
-    case K::Move: mouseX_ = e.a, mouseY_ = e.b; break;
-    case K::Down: buttons_ |= e.a; break;
-    case K::Up: buttons_ &= ~e.a; break;
-    case K::KeyDown: keys_[static_cast<std::size_t>(e.a & 0xff)] = 1; break;
-    case K::KeyUp: keys_[static_cast<std::size_t>(e.a & 0xff)] = 0; break;
-    case K::Wheel: wheel_ += e.a; break;
-    case K::Close: closeRequested_ = true; break;
-  }
-}
+void ScriptedSdl::Apply(const InputEvent& e) { input_.Apply(e); }
 
 int ScriptedSdl::GetKeyStates(platform::KeyStates& out) {
-  out = keys_;
+  out = input_.keys;
   return 0;
 }
 
 int ScriptedSdl::GetMousePosition(int* x, int* y) {
-  if (x) *x = mouseX_;
-  if (y) *y = mouseY_;
+  if (x) *x = input_.mouseX;
+  if (y) *y = input_.mouseY;
   return 0;
 }
 
 int ScriptedSdl::GetMouseWheel(int clear) {
-  const int w = wheel_;
-  if (clear) wheel_ = 0;
+  const int w = input_.wheel;
+  if (clear) input_.wheel = 0;
   return w;
 }
 
 int ScriptedSdl::IsKeyDown(int keyCode) {
-  return keyCode >= 0 && keyCode < 256 && keys_[static_cast<std::size_t>(keyCode)] ? 1 : 0;
+  return keyCode >= 0 && keyCode < 256 && input_.keys[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }
 
 int ScriptedSdl::Random(int maxInclusive) {

@@ -38,7 +38,7 @@ class ScriptedSdl : public platform::Backend {
   int FlipScreen() override;
   int GetKeyStates(platform::KeyStates& out) override;
   int GetMousePosition(int* x, int* y) override;
-  int GetMouseButtons() override { return buttons_; }
+  int GetMouseButtons() override { return input_.buttons; }
   int GetMouseWheel(int clear) override;
   int IsKeyDown(int keyCode) override;
   int Random(int maxInclusive) override;
@@ -137,9 +137,7 @@ class ScriptedSdl : public platform::Backend {
   std::size_t nextEvent_ = 0;
   std::function<void()> onFlip_, onAnswer_;
   int frame_ = 0;
-  bool closeRequested_ = false;
-  platform::KeyStates keys_{};
-  int mouseX_ = 0, mouseY_ = 0, buttons_ = 0, wheel_ = 0;
+  platform::ScriptedInput input_;
 };
 
 }  // namespace tools
