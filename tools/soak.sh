@@ -12,28 +12,9 @@ set -euo pipefail
 GAME_DIR="$(cd "${1:-build/game}" && pwd)"
 MINUTES="${SOAK_MINUTES:-15}"
 LIMIT_KIB="${SOAK_LIMIT_KIB:-2048}"
-WORK="$(mktemp -d)"
-XVFB_PID=""
-GAME_PID=""
-
-cleanup() {
-  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-  xdpyinfo >/dev/null 2>&1 && break
-  kill "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
-done
-[ -n "$XVFB_PID" ] || { echo "soak: no Xvfb display could be started" >&2; exit 1; }
+# A private Xvfb, WORK and the clean-up on every exit path, as the window tests have them.
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/window/lib/common.bash"
+start_xvfb 1024x768
 
 # Without a sound card the dummy driver still runs the mixer.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

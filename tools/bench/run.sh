@@ -8,29 +8,10 @@ set -euo pipefail
 GAME_DIR="$(cd "$1" && pwd)"
 OUT="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 ROUNDS="${BENCH_ROUNDS:-3}"
-HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-for n in $(seq 151 190); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.2
-  done
-  xdpyinfo >/dev/null 2>&1 && break
-  kill "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
-done
-[ -n "$XVFB_PID" ] || { echo "bench: no Xvfb display could be started" >&2; exit 1; }
+BENCH_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# A private Xvfb, WORK and the clean-up on every exit path, as the window tests have them.
+source "$BENCH_DIR/../../tests/window/lib/common.bash"
+start_xvfb 1024x768
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # A click every 3 seconds (180 frames), from frame $1 to frame $2.
@@ -83,4 +64,4 @@ for round in $(seq "$ROUNDS"); do
   done
 done
 
-python3 "$HERE/table.py" "$WORK" "$OUT" "$ROUNDS" "${SET[@]%%|*}"
+python3 "$BENCH_DIR/table.py" "$WORK" "$OUT" "$ROUNDS" "${SET[@]%%|*}"
