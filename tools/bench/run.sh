@@ -49,6 +49,7 @@ SET=(
   "controls|--scene 6 --frames 600|rest"
   "character|--scene 1 --frames 600|rest"
   "story|--scene 2 --character 0 --frames 1200|story"
+  "battle-rest|--scene 8 --character 0 --frames 600|rest"
   "battle|--scene 8 --character 0 --frames 1200|battle"
   "result|--scene 11 --character 0 --score 12000 --frames 600|rest"
 )
