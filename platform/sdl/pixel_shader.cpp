@@ -1,5 +1,8 @@
 #include "platform/sdl/pixel_shader.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <sstream>
 
 #include "platform/sdl/renderer.h"
@@ -7,14 +10,31 @@
 namespace platform::sdl {
 namespace {
 
-GlShader Compile(GLenum kind, const std::string& source) {
+// The driver's info log of a shader or program, trimmed.
+template <typename GetLength, typename GetLog>
+std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
+  GLint length = 0;
+  getLength(object, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+  getLog(object, length, nullptr, log.data());
+  log.resize(std::strlen(log.c_str()));
+  while (!log.empty() && std::isspace(static_cast<unsigned char>(log.back()))) log.pop_back();
+  // One line on stderr per file, however many the driver wrote.
+  std::replace(log.begin(), log.end(), '\n', ' ');
+  return log;
+}
+
+GlShader Compile(GLenum kind, const std::string& source, std::string& log) {
   GlShader shader(glCreateShader(kind));
   const char* text = source.c_str();
   glShaderSource(shader.get(), 1, &text, nullptr);
   glCompileShader(shader.get());
   GLint ok = GL_FALSE;
   glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) return {};
+  if (ok != GL_TRUE) {
+    log = "does not compile: " + InfoLog(shader.get(), glGetShaderiv, glGetShaderInfoLog);
+    return {};
+  }
   return shader;
 }
 
@@ -31,10 +51,10 @@ bool HasVersionLine(const std::string& source) {
 
 }  // namespace
 
-std::optional<PixelShader> PixelShader::FromSource(std::string source) {
+std::optional<PixelShader> PixelShader::FromSource(std::string source, std::string& log) {
   if (!HasVersionLine(source)) source = "#version 330 core\n" + source;
-  GlShader vertex = Compile(GL_VERTEX_SHADER, Renderer::UserVertexShaderSource());
-  GlShader fragment = Compile(GL_FRAGMENT_SHADER, source);
+  GlShader vertex = Compile(GL_VERTEX_SHADER, Renderer::UserVertexShaderSource(), log);
+  GlShader fragment = Compile(GL_FRAGMENT_SHADER, source, log);
   if (!vertex || !fragment) return std::nullopt;
 
   PixelShader shader;
@@ -49,7 +69,10 @@ std::optional<PixelShader> PixelShader::FromSource(std::string source) {
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
   glDetachShader(p, vertex.get());
   glDetachShader(p, fragment.get());
-  if (ok != GL_TRUE) return std::nullopt;
+  if (ok != GL_TRUE) {
+    log = "does not link: " + InfoLog(p, glGetProgramiv, glGetProgramInfoLog);
+    return std::nullopt;
+  }
 
   shader.constantsLoc_ = glGetUniformLocation(p, "c");
   shader.targetSizeLoc_ = glGetUniformLocation(p, "targetSize");

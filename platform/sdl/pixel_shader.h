@@ -29,9 +29,9 @@ using ShaderConstants = std::array<ShaderConstant, kShaderConstantCount>;
 
 class PixelShader {
  public:
-  // Empty when the source does not compile or link. Logs nothing: the game
-  // then shows its backdrop without the effect.
-  static std::optional<PixelShader> FromSource(std::string source);
+  // Empty when the source does not compile or link; `log` then holds the
+  // driver's words on why (the game shows its backdrop without the effect).
+  static std::optional<PixelShader> FromSource(std::string source, std::string& log);
 
   GLuint program() const { return program_.get(); }
   // Sets the uniforms that change between draws; the program must be in use.

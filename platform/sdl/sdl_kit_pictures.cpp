@@ -191,8 +191,12 @@ Handle SdlKit::LoadPixelShader(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
   const FileBytes* file = files_.ReadForDecoding(path, kMaxShaderBytes);
   if (file == nullptr) return kInvalidHandle;
-  auto shader = PixelShader::FromSource(std::string(file->begin(), file->end()));
-  if (!shader) return kInvalidHandle;
+  std::string log;
+  auto shader = PixelShader::FromSource(std::string(file->begin(), file->end()), log);
+  if (!shader) {
+    files_.Reject(path, log);
+    return kInvalidHandle;
+  }
   return shaders_.Add(std::move(*shader));
 }
 

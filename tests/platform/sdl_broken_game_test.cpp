@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -139,7 +140,15 @@ TEST(SdlBrokenGame, TheProgramRunsAndEndsCleanlyOnSigterm) {
   EXPECT_FALSE(endedEarly) << "the game stopped on its own; stderr:\n" << said;
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "; stderr:\n" << said;
   EXPECT_EQ(WEXITSTATUS(status), 0) << said;
-  EXPECT_EQ(said, "shionagi: music/mode.wav: skipped, not a RIFF WAVE sound\n");
+  // One line for each broken part the title reads, each naming its file.
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_NE(said.find("shionagi: music/mode.wav: skipped, not a RIFF WAVE sound\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(
+      said.find("shionagi: ShaderFiles/WaveEffectPixelShader.pso: skipped, does not compile: "),
+      std::string::npos)
+      << said;
 }
 
 }  // namespace

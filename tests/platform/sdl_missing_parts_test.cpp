@@ -22,6 +22,21 @@ constexpr fixture::Rgba kRed{255, 0, 0, 255};
 
 class SdlMissingPartsTest : public SdlFixture {};
 
+// The driver's own words say what is wrong with a shader, once per file.
+TEST_F(SdlMissingPartsTest, AShaderThatDoesNotCompileIsNamedWithTheDriversLogOnce) {
+  const std::string path =
+      Text("typo.pso", "#version 330 core\nout vec4 o;\nvoid main() { o = notDeclared; }\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(kit_->LoadPixelShader(path.c_str()), kInvalidHandle);
+  EXPECT_EQ(kit_->LoadPixelShader(path.c_str()), kInvalidHandle);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string line = "shionagi: " + path + ": skipped, does not compile: ";
+  const auto at = said.find(line);
+  ASSERT_NE(at, std::string::npos) << said;
+  EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "named twice:\n" << said;
+  EXPECT_NE(said.find("notDeclared"), std::string::npos) << "no driver log:\n" << said;
+}
+
 TEST_F(SdlMissingPartsTest, AFrameWithBrokenPartsStillDrawsAndPlaysTheRest) {
   const Handle noPicture = kit_->LoadImage((dir_ / "missing.png").c_str());
   const Handle noShader = kit_->LoadPixelShader(
