@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the game needs to build, run and test, or the
+# ones named as arguments (tools/install-deps.sh lintian fakeroot).
 # Does nothing when everything is already present.
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake pkg-config clang-format python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libepoxy-dev libfontconfig-dev libfreetype-dev zlib1g-dev libx11-dev fonts-noto-cjk fonts-dejavu-core
