@@ -53,6 +53,9 @@ class SdlKit : public Backend {
   int SetWindowed(int windowed) override;
   int SetGraphicsBackend(int backend) override;
   bool AskYesNo(const char* text, const char* caption) override;
+  // What the start can do before the start-up question is answered: video
+  // and the OpenGL driver. AskYesNo does it before asking.
+  void PrepareStart();
   int PlatformInit() override;
   int PlatformEnd() override;
   int ProcessMessages() override;
@@ -118,6 +121,10 @@ class SdlKit : public Backend {
   };
 
   bool StartUp(std::string& cause);
+  // Video started, once; false when no video driver starts.
+  bool StartVideo();
+  // The video driver shows a player something (see StartUp).
+  bool RealDisplay() const;
   bool OpenWindow();
   void TearDown();
   const ImageCell* FindImage(Handle h) const;
@@ -140,6 +147,7 @@ class SdlKit : public Backend {
   bool quit_ = false;
   bool failureReported_ = false;
   bool videoStarted_ = false;
+  bool glLibraryLoaded_ = false;  // by PrepareStart, before the window
   bool ttfStarted_ = false;
   bool paceFrames_ = true;
   bool redrawEveryFrame_ = false;
