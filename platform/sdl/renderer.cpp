@@ -587,38 +587,14 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (view.width == kScreenWidth && view.height == kScreenHeight) {
-    // One to one, a quad through the built-in program with nearest
-    // sampling copies the pixels as they are, and spares llvmpipe the blit
-    // shaders it would otherwise compile for the first frame shown.
-    glUseProgram(program_.get());
-    glUniform2f(targetSizeLoc_, static_cast<float>(drawableWidth),
-                static_cast<float>(drawableHeight));
-    glUniform4f(tintLoc_, 1, 1, 1, 1);
-    glUniform1f(keepAlphaLoc_, 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, backBuffer_.texture.get());
-    glBindSampler(0, nearest_.get());
-    SetBlending(false);
-    // Window rows count from the bottom, the buffer's from the top.
-    const auto left = static_cast<float>(view.x);
-    const auto right = static_cast<float>(view.x + view.width);
-    const auto top = static_cast<float>(drawableHeight - view.y);
-    const auto bottom = top - static_cast<float>(view.height);
-    const std::array<DrawVertex, 6> quad{{{left, bottom, 0, 1},
-                                          {right, bottom, 1, 1},
-                                          {right, top, 1, 0},
-                                          {left, bottom, 0, 1},
-                                          {right, top, 1, 0},
-                                          {left, top, 0, 0}}};
-    Stream(quad.data(), 6);
-    glBindSampler(0, 0);
-  } else if (view.width > 0 && view.height > 0) {
+  if (view.width > 0 && view.height > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_.framebuffer.get());
     // The window's row 0 is its bottom; the buffer's row 0 is its top.
     const int top = drawableHeight - view.y;
+    // One to one, a nearest copy gives the same pixels for less.
+    const bool exact = view.width == kScreenWidth && view.height == kScreenHeight;
     glBlitFramebuffer(0, 0, kScreenWidth, kScreenHeight, view.x, top, view.x + view.width,
-                      top - view.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      top - view.height, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
   }
 }
 
