@@ -497,8 +497,15 @@ void Renderer::Execute(const DrawOp& op) {
         sampler = nearest_.get();
       } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
         if (!op.source->mipmapped) {
-          glGenerateMipmap(GL_TEXTURE_2D);
-          op.source->mipmapped = true;
+          MakeLevels(*op.source);
+          BindForDrawing(target);
+          glUseProgram(program_.get());
+          glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
+                      static_cast<float>(target->height));
+          glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
+          glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
+          glActiveTexture(GL_TEXTURE0);
+          glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
         }
         sampler = trilinear_.get();
       }
@@ -532,6 +539,42 @@ void Renderer::Execute(const DrawOp& op) {
       return;
     }
   }
+}
+
+void Renderer::MakeLevels(Surface& s) {
+  s.mipmapped = true;
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  const GlFramebuffer writer(id);
+  glBindFramebuffer(GL_FRAMEBUFFER, id);
+  glUseProgram(program_.get());
+  glUniform4f(tintLoc_, 1, 1, 1, 1);
+  glUniform1f(keepAlphaLoc_, 1.0f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, s.texture.get());
+  glBindSampler(0, 0);  // the texture's own bilinear filtering
+  SetBlending(false);
+  int w = s.width, h = s.height, level = 0;
+  while (w > 1 || h > 1) {
+    w = std::max(w / 2, 1);
+    h = std::max(h / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, level + 1, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Read only the level above while the next one is drawn.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture.get(),
+                           level + 1);
+    glViewport(0, 0, w, h);
+    glUniform2f(targetSizeLoc_, static_cast<float>(w), static_cast<float>(h));
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const std::array<DrawVertex, 6> quad{
+        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
+    Stream(quad.data(), 6);
+    ++level;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {

@@ -78,6 +78,11 @@ class Renderer {
   // Ends a frame that is not shown (hidden window): only drawing that
   // changes pictures is carried out, and the next frame is drawn afresh.
   void DropFrame();
+  // Gives a picture its smaller levels, each a bilinear halving of the one
+  // above, drawn with the built-in program. They come out as the driver's
+  // own glGenerateMipmap makes them on llvmpipe, without the extra shaders
+  // that call compiles on its first use (tens of ms at the title's start).
+  void MakeLevels(Surface& s);
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
 

@@ -9,3 +9,11 @@ std::unique_ptr<Backend> CreateSdlBackend(SdlBackendOptions options) {
 }
 
 }  // namespace platform
+
+namespace platform::sdl {
+
+void PrepareStart(Backend& backend) {
+  if (auto* kit = dynamic_cast<SdlKit*>(&backend)) kit->PrepareStart();
+}
+
+}  // namespace platform::sdl

@@ -20,4 +20,11 @@ struct SdlBackendOptions {
 // SDL2_mixer. Nothing is opened until PlatformInit.
 std::unique_ptr<Backend> CreateSdlBackend(SdlBackendOptions options = {});
 
+namespace sdl {
+// What the SDL backend does before it asks the start-up question (it starts
+// video and loads the OpenGL driver), for tools that answer it themselves.
+// Does nothing for any other backend.
+void PrepareStart(Backend& backend);
+}  // namespace sdl
+
 }  // namespace platform

@@ -54,6 +54,9 @@ class SdlKit : public Backend {
   int SetWindowed(int windowed) override;
   int SetGraphicsBackend(int backend) override;
   bool AskYesNo(const char* text, const char* caption) override;
+  // What the start can do before the start-up question is answered: video
+  // and the OpenGL driver. AskYesNo does it before asking.
+  void PrepareStart();
   int PlatformInit() override;
   int PlatformEnd() override;
   int ProcessMessages() override;
@@ -119,6 +122,10 @@ class SdlKit : public Backend {
   };
 
   bool StartUp(std::string& cause);
+  // Video started, once; false when no video driver starts.
+  bool StartVideo();
+  // The video driver shows a player something (see StartUp).
+  bool RealDisplay() const;
   bool OpenWindow();
   void TearDown();
   const ImageCell* FindImage(Handle h) const;
@@ -146,6 +153,7 @@ class SdlKit : public Backend {
   bool failedBefore_ = false;  // the last start failed
   bool failureReported_ = false;
   bool videoStarted_ = false;
+  bool glLibraryLoaded_ = false;  // by PrepareStart, before the window
   bool ttfStarted_ = false;
   bool paceFrames_ = true;
   bool redrawEveryFrame_ = false;

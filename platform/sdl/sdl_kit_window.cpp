@@ -94,6 +94,7 @@ int SdlKit::SetWindowed(int windowed) {
 int SdlKit::SetGraphicsBackend(int) { return running_ ? -1 : 0; }
 
 bool SdlKit::AskYesNo(const char* text, const char* caption) {
+  PrepareStart();
   // SDL can show a message box before (and without) initialising video; if
   // it cannot show one at all, there is no display and the answer is No.
   const SDL_MessageBoxButtonData buttons[] = {
@@ -113,21 +114,39 @@ bool SdlKit::AskYesNo(const char* text, const char* caption) {
   return answer == 1;
 }
 
-bool SdlKit::StartUp(std::string& cause) {
+bool SdlKit::StartVideo() {
+  if (videoStarted_) return true;
   // Without a Wayland session, probing for one only makes libwayland print
   // an error of its own; the failure is reported below, in one line.
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    cause = std::string("no display could be opened (") + SDL_GetError() + ")";
-    return false;
-  }
-  videoStarted_ = true;
+  videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  return videoStarted_;
+}
+
+bool SdlKit::RealDisplay() const {
   // SDL falls back to a window-less driver when no display is reachable; a
   // player would see nothing, so only take one when explicitly asked for it
   // (headless tests do).
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+  return !((driver == "offscreen" || driver == "dummy") &&
+           SDL_getenv("SDL_VIDEODRIVER") == nullptr);
+}
+
+void SdlKit::PrepareStart() {
+  if (running_ || glLibraryLoaded_ || !StartVideo() || !RealDisplay()) return;
+  // Loading the OpenGL library also loads and sets up the driver (for
+  // llvmpipe, all of LLVM): the longest step of opening the window, and one
+  // that does not depend on the answer, so it is done before the question.
+  glLibraryLoaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+bool SdlKit::StartUp(std::string& cause) {
+  if (!StartVideo()) {
+    cause = std::string("no display could be opened (") + SDL_GetError() + ")";
+    return false;
+  }
+  if (!RealDisplay()) {
     cause = "no display could be opened (neither X11 nor Wayland answered)";
     return false;
   }
@@ -221,6 +240,8 @@ void SdlKit::TearDown() {
   context_.Reset();
   window_.reset();
   input_.ReleaseAll();
+  if (glLibraryLoaded_) SDL_GL_UnloadLibrary();
+  glLibraryLoaded_ = false;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   videoStarted_ = false;
   running_ = false;

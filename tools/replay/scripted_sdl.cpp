@@ -1,5 +1,7 @@
 #include "tools/replay/scripted_sdl.h"
 
+#include "platform/sdl/sdl_backend.h"
+
 namespace tools {
 
 using platform::InputEvent;
@@ -9,6 +11,8 @@ ScriptedSdl::ScriptedSdl(std::unique_ptr<platform::Backend> inner, unsigned seed
     : inner_(std::move(inner)), rng_(seed), answerYes_(answerYes), frameLimit_(frameLimit) {}
 
 bool ScriptedSdl::AskYesNo(const char*, const char*) {
+  // As the kit does before it shows the question.
+  platform::sdl::PrepareStart(*inner_);
   if (onAnswer_) onAnswer_();
   return answerYes_;
 }
