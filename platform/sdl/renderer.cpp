@@ -252,17 +252,24 @@ void Renderer::SetTarget(const std::shared_ptr<Surface>& surface) {
   }
 }
 
-void Renderer::Clear() {
-  DrawKey key;
-  key.kind = DrawKind::Clear;
-  key.target = target_->id;
+DrawOp Renderer::OpOnTarget() {
   DrawOp op;
   op.target = target_;
+  // Drawing into a picture changes its pixels: the frame keeps the picture
+  // alive and is never taken for a repeat of the last one.
   if (target_ != &backBuffer_) {
     frame_.Hold(heldTarget_);
     frame_.NoteWritesPicture();
     ++target_->version;
   }
+  return op;
+}
+
+void Renderer::Clear() {
+  DrawKey key;
+  key.kind = DrawKind::Clear;
+  key.target = target_->id;
+  DrawOp op = OpOnTarget();
   op.key = key;
   frame_.Add(op);
 }
@@ -272,14 +279,8 @@ void Renderer::RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad) 
   key.opacity = opacity_;
   key.firstVertex = frame_.AddVertices(quad, 6);
   key.vertexCount = 6;
-  DrawOp op;
-  op.target = target_;
+  DrawOp op = OpOnTarget();
   op.source = source;
-  if (target_ != &backBuffer_) {
-    frame_.Hold(heldTarget_);
-    frame_.NoteWritesPicture();
-    ++target_->version;
-  }
   key.source = KeyOf(source);
   op.key = key;
   frame_.Add(op);
@@ -366,18 +367,12 @@ void Renderer::DrawWithShader(
     const int at = frame_.AddVertices(&d, 1);
     if (key.firstVertex < 0) key.firstVertex = at;
   }
-  DrawOp op;
-  op.target = target_;
+  DrawOp op = OpOnTarget();
   op.program = shader.program();
   op.shader = &shader;
   for (std::size_t i = 0; i < stages.size(); ++i) {
     op.stages[i] = frame_.Hold(stages[i]);
     key.stages[i] = KeyOf(op.stages[i]);
-  }
-  if (target_ != &backBuffer_) {
-    frame_.Hold(heldTarget_);
-    frame_.NoteWritesPicture();
-    ++target_->version;
   }
   op.key = key;
   frame_.Add(op);

@@ -89,6 +89,8 @@ class Renderer {
  private:
   static constexpr int kMaxVertices = 768;
 
+  // A new operation on the current target, which it marks as written.
+  DrawOp OpOnTarget();
   void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
   void Execute(const DrawOp& op);
   // The operation paints every pixel of its target with no regard for what was there.

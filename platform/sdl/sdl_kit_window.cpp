@@ -156,7 +156,8 @@ bool SdlKit::StartUp(std::string& cause) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  if (driver == "x11") EndGameWhenDisplayIsLost();
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
+    EndGameWhenDisplayIsLost();
   if (!OpenWindow()) {
     cause = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return false;
