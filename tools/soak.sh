@@ -3,9 +3,12 @@
 # and the return-to-title chord for SOAK_MINUTES (default 15). Every 30 s it
 # prints the game's resident memory, open descriptors and threads; at the end,
 # the growth after the first two minutes, which must stay under
-# SOAK_LIMIT_KIB (default 2048): the median of the last three minutes' samples
-# against the median of those from minute 2 to 5, since a single sample
-# swings by a few megabytes with what the game holds at that moment.
+# SOAK_LIMIT_KIB (default 2048). Resident memory moves between two levels
+# some 13 MB apart with the screen in play (a looping tune is held decoded on
+# the title and in the story), so a single sample or a median says more about
+# the screen than about growth: the lowest and the highest sample of the
+# second half of the run are compared with those of minutes 2 to 5, and both
+# must stay under the limit.
 # Usage: tools/soak.sh [GAME_DIR]   (default build/game)
 set -euo pipefail
 
@@ -83,11 +86,23 @@ kill -TERM "$GAME_PID"
 rc=0
 wait "$GAME_PID" || rc=$?
 GAME_PID=""
-median() { sort -n | awk '{v[NR] = $1} END {print (NR ? v[int((NR + 1) / 2)] : 0)}'; }
-early="$(awk '$1 >= 120 && $1 <= 300 {print $2}' "$WORK/rss" | median)"
-late="$(awk -v end=$((MINUTES * 60 - 180)) '$1 >= end {print $2}' "$WORK/rss" | median)"
-[ "$early" -gt 0 ] || { echo "soak: too short to judge growth (needs over 5 minutes)"; early=$late; }
-growth=$((late - early))
+# The lowest and highest sample of a window of the run, as "LOW HIGH".
+range_of() {
+  awk -v from="$1" -v to="$2" '$1 >= from && $1 <= to {
+    if (n++ == 0 || $2 < lo) lo = $2
+    if (n == 1 || $2 > hi) hi = $2
+  } END { print (n ? lo " " hi : "0 0") }' "$WORK/rss"
+}
+read -r early_low early_high <<<"$(range_of 120 300)"
+read -r late_low late_high <<<"$(range_of $((MINUTES * 30)) $((MINUTES * 60)))"
+if [ "$MINUTES" -lt 10 ] || [ "$early_low" -eq 0 ]; then
+  echo "soak: too short to judge growth (needs 10 minutes or more)"
+  early_low=$late_low early_high=$late_high
+fi
+low_growth=$((late_low - early_low))
+high_growth=$((late_high - early_high))
+growth=$((low_growth > high_growth ? low_growth : high_growth))
+echo "soak: lowest sample ${early_low} -> ${late_low} KiB, highest ${early_high} -> ${late_high} KiB"
 echo "soak: growth after the first two minutes: ${growth} KiB (limit ${LIMIT_KIB} KiB); exit code $rc"
 [ -s "$WORK/game.err" ] && echo "soak: stderr: $(cat "$WORK/game.err")"
 [ "$rc" -eq 0 ] || exit 1
