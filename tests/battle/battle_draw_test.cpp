@@ -222,10 +222,9 @@ TEST(BattleDraw, DraggedOrbFollowsTheCursorWithItsTimerBar) {
   EXPECT_EQ(boxes[2].Int("x2"), boxes[2].Int("x1"));  // no width left
 }
 
-TEST(BattleDraw, WithoutAChosenCharacterNothingCharacterBoundIsDrawn) {
-  BattleFixture f(3, 0);
-  f.SkipCountdown();
-  const auto loads = OpsNamed(f.h.backend().records(), "LoadImage");
+// One lone orb on a settled board after a move: it bursts, the opponent is
+// hit and the attack orb flies. The records of the 40 frames that follow.
+std::vector<Record> BurstOneLoneOrb(BattleFixture& f) {
   f.board().board = BoardFromRows({"000000", "000000", "000000", "001000", "000000", "000000"});
   f.h.progress().movesUsed = 1;
   std::vector<Record> all;
@@ -233,6 +232,14 @@ TEST(BattleDraw, WithoutAChosenCharacterNothingCharacterBoundIsDrawn) {
     auto r = f.h.Step();
     all.insert(all.end(), r.begin(), r.end());
   }
+  return all;
+}
+
+TEST(BattleDraw, WithoutAChosenCharacterNothingCharacterBoundIsDrawn) {
+  BattleFixture f(3, 0);
+  f.SkipCountdown();
+  const auto loads = OpsNamed(f.h.backend().records(), "LoadImage");
+  const std::vector<Record> all = BurstOneLoneOrb(f);
   ASSERT_FALSE(OpsNamed(all, "PlaySound").empty());
   for (const auto& load : loads)
     EXPECT_EQ(load.Str("path").find("img/human"), std::string::npos) << load.Str("path");
@@ -248,13 +255,7 @@ TEST(BattleDraw, WithoutAChosenCharacterOnlyStageOneThrowsNothing) {
   for (const int stage : {1, 2, 3}) {
     BattleFixture f(stage, 0);
     f.SkipCountdown();
-    f.board().board = BoardFromRows({"000000", "000000", "000000", "001000", "000000", "000000"});
-    f.h.progress().movesUsed = 1;
-    std::vector<Record> all;
-    for (int i = 0; i < 40; ++i) {
-      auto r = f.h.Step();
-      all.insert(all.end(), r.begin(), r.end());
-    }
+    const std::vector<Record> all = BurstOneLoneOrb(f);
     std::vector<std::string> thrown;
     for (const auto& r : OpsNamed(all, "DrawImage")) {
       const int t = static_cast<int>(r.Int("x")) - 420;
