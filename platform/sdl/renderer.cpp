@@ -165,6 +165,7 @@ bool Renderer::Init() {
   Assign(backBuffer_);
   if (!AttachFramebuffer(backBuffer_)) return false;
 
+  canCopyImages_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
   glEnable(GL_BLEND);
   blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -472,6 +473,8 @@ void Renderer::Execute(const DrawOp& op) {
                           k.rect[3]);
       return;
     case DrawKind::Cell:
+      if (CopyTexels(op)) return;
+      [[fallthrough]];
     case DrawKind::Fill: {
       BindForDrawing(target);
       glUseProgram(program_.get());
@@ -534,6 +537,33 @@ void Renderer::Execute(const DrawOp& op) {
       return;
     }
   }
+}
+
+bool Renderer::CopyTexels(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  if (!canCopyImages_ || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
+      k.opacity < 1.0f || !op.source->opaque || op.source == op.target)
+    return false;
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  const DrawVertex &first = v[0], &last = v[2];
+  // Nearest sampling means one to one on whole pixels; left to right and top
+  // to bottom in both the picture and the target rules out a mirror.
+  if (!(first.x < last.x && first.y < last.y && first.u < last.u && first.v < last.v)) return false;
+  const Surface& from = *op.source;
+  const Surface& to = *op.target;
+  int x = static_cast<int>(first.x), y = static_cast<int>(first.y);
+  int u = static_cast<int>(std::lround(first.u * static_cast<float>(from.width)));
+  int t = static_cast<int>(std::lround(first.v * static_cast<float>(from.height)));
+  int w = static_cast<int>(last.x - first.x), h = static_cast<int>(last.y - first.y);
+  // Only the part that lands on the target.
+  if (x < 0) u -= x, w += x, x = 0;
+  if (y < 0) t -= y, h += y, y = 0;
+  w = std::min(w, to.width - x);
+  h = std::min(h, to.height - y);
+  if (w > 0 && h > 0)
+    glCopyImageSubData(from.texture.get(), GL_TEXTURE_2D, 0, u, t, 0, to.texture.get(),
+                       GL_TEXTURE_2D, 0, x, y, 0, w, h, 1);
+  return true;
 }
 
 void Renderer::MakeLevels(Surface& s) {

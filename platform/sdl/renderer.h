@@ -95,6 +95,10 @@ class Renderer {
   void Execute(const DrawOp& op);
   // The operation paints every pixel of its target with no regard for what was there.
   bool HidesAll(const DrawOp& op) const;
+  // An opaque picture drawn one to one, upright and at full strength puts its
+  // texels on the target unchanged: a copy of memory does that for less than
+  // a textured pass. False when the draw is not such a one.
+  bool CopyTexels(const DrawOp& op);
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
@@ -116,6 +120,7 @@ class Renderer {
   std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
   bool lastValid_ = false;      // last_ is what the back buffer holds
   bool blending_ = true;
+  bool canCopyImages_ = false;  // the driver copies between textures directly
 };
 
 }  // namespace platform::sdl
