@@ -66,10 +66,10 @@ void StoryScene::Initialize() {
   step = 0;
 
   auto load = [this](Pic pic) { PictureSlot(pictures, pic) = resources.LoadImage(PicPath(pic)); };
-  for (Pic pic : {Pic::oct1, Pic::clione3, Pic::wooper1, Pic::ika2}) load(pic);
+  for (Pic pic : kPortraits) load(pic);
   if (script->humanPortrait) load(Pic::human);
   for (Pic pic : script->sharedVariants) load(pic);
-  for (Pic pic : {Pic::ikari, Pic::sweat, Pic::shock}) load(pic);
+  for (Pic pic : kMarks) load(pic);
   for (Pic pic : route->variants) load(pic);
 
   platform::StopSoundFile();
@@ -112,7 +112,7 @@ void StoryScene::DrawItem(const Item& item, int counterBefore, int counterAfter)
                                  pictures[static_cast<std::size_t>(item.pic)], true, false);
       break;
     case Item::Kind::Text:
-      platform::DrawText(at.x, at.y, item.text,
+      platform::DrawText(at.x, at.y, item.text.c_str(),
                          platform::MakeColor(item.color.r, item.color.g, item.color.b),
                          item.font == FontKind::Big ? bigFont : textFont);
       break;

@@ -1,5 +1,7 @@
 #include "story/story_script.h"
 
+#include <algorithm>
+
 namespace story {
 
 const char* PicPath(Pic pic) {
@@ -23,6 +25,27 @@ const char* PicPath(Pic pic) {
     case Pic::kCount: break;
   }
   return "";
+}
+
+SceneScript WithPreloads(SceneScript script) {
+  std::vector<Pic> everyRoute(kPortraits.begin(), kPortraits.end());
+  if (script.humanPortrait) everyRoute.push_back(Pic::human);
+  everyRoute.insert(everyRoute.end(), script.sharedVariants.begin(), script.sharedVariants.end());
+  everyRoute.insert(everyRoute.end(), kMarks.begin(), kMarks.end());
+  auto listed = [](const std::vector<Pic>& list, Pic pic) {
+    return std::find(list.begin(), list.end(), pic) != list.end();
+  };
+  for (Route& route : script.routes) {
+    route.variants.clear();
+    for (const Step& step : route.steps)
+      for (const Item& item : step.items)
+        if (item.kind != Item::Kind::Text && !listed(everyRoute, item.pic) &&
+            !listed(route.variants, item.pic))
+          route.variants.push_back(item.pic);
+    for (Pic pic : route.alsoLoaded)
+      if (!listed(route.variants, pic)) route.variants.push_back(pic);
+  }
+  return script;
 }
 
 std::array<const SceneScript*, 4> AllScripts() {

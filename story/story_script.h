@@ -1,11 +1,12 @@
-// The screenplay of the story scenes as data: for every scene and route the
-// steps, each step a list of pictures and text rows in drawing order. The
-// engine (story_scene.h) only plays these lists back.
+// The story scenes as data: for every scene and route the steps, each step a
+// list of pictures and text rows in drawing order. The engine (story_scene.h)
+// only plays these lists back; the scripts write them as screenplays
+// (screenplay.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -37,6 +38,11 @@ inline constexpr std::size_t kPicCount = static_cast<std::size_t>(Pic::kCount);
 
 // "img/<stem>.png"
 const char* PicPath(Pic pic);
+
+// Loaded on every route of every scene: the standard portraits in
+// PlayerCharacter order, and the emotion marks.
+inline constexpr std::array kPortraits{Pic::oct1, Pic::clione3, Pic::wooper1, Pic::ika2};
+inline constexpr std::array kMarks{Pic::ikari, Pic::sweat, Pic::shock};
 
 enum class FontKind : std::uint8_t { Text, Big };
 
@@ -77,16 +83,9 @@ struct Item {
   int x = 0, y = 0;
   double scale = 1.0, angle = 0.0;  // Rotated only
   Motion motion = Motion::None;
-  const char* text = "";  // Text only; UTF-8
+  std::string text{};  // Text only; UTF-8
   FontKind font = FontKind::Text;
   Rgb color = kBlack;
-
-  // The same item, its position following the frame counter.
-  Item Moving(Motion m) const {
-    Item moved = *this;
-    moved.motion = m;
-    return moved;
-  }
 };
 
 // What a step does to the frame counter in each drawn frame.
@@ -104,14 +103,15 @@ struct Counter {
 struct Step {
   std::vector<Item> items;
   Counter counter;
-
-  Step() = default;
-  Step(std::initializer_list<Item> list, Counter c = {}) : items(list), counter(c) {}
 };
 
 struct Route {
-  std::vector<Pic> variants;  // loaded only on this route
-  std::vector<Step> steps;    // steps 0 .. endStep; the last one holds pictures only
+  // Loaded only on this route: the pictures its steps show beyond those every
+  // route of the scene loads, in order of appearance, then `alsoLoaded`.
+  // Filled in by WithPreloads.
+  std::vector<Pic> variants;
+  std::vector<Pic> alsoLoaded;  // loaded though no step shows it
+  std::vector<Step> steps;      // steps 0 .. endStep; the last one holds pictures only
 
   int endStep() const { return steps.empty() ? 0 : static_cast<int>(steps.size()) - 1; }
 };
@@ -131,33 +131,16 @@ const SceneScript& Story4Script();
 // The four scenes in play order.
 std::array<const SceneScript*, 4> AllScripts();
 
-// --- Terse constructors for the scripts ------------------------------------------
+// The script with each route's `variants` filled in from its steps.
+SceneScript WithPreloads(SceneScript script);
 
 // A portrait or pose with its top edge at y = 120.
 inline Item Img(Pic pic, int x) {
   return {.kind = Item::Kind::Image, .pic = pic, .x = x, .y = 120};
 }
-// An emotion mark; it stands like a portrait.
-inline Item Mark(Pic pic, int x) { return Img(pic, x); }
 // A picture centred at (cx, cy) at twice its size.
 inline Item Big2x(Pic pic, int cx, int cy, double angle = 0.0) {
   return {.kind = Item::Kind::Rotated, .pic = pic, .x = cx, .y = cy, .scale = 2.0, .angle = angle};
-}
-// A dialogue row at x = 50.
-inline Item Row(int y, const char* text) {
-  return {.kind = Item::Kind::Text, .x = 50, .y = y, .text = text};
-}
-inline Item RowAt(int x, int y, const char* text) {
-  return {.kind = Item::Kind::Text, .x = x, .y = y, .text = text};
-}
-// A row in the large font.
-inline Item BigRow(int x, int y, const char* text, Rgb color = kBlack) {
-  return {.kind = Item::Kind::Text,
-          .x = x,
-          .y = y,
-          .text = text,
-          .font = FontKind::Big,
-          .color = color};
 }
 
 inline constexpr Counter CappedSlide(int cap) { return {Counter::Form::CappedSlide, cap}; }

@@ -1,6 +1,8 @@
 // Lines that more than one script says word for word.
 #pragma once
 
+#include "story/screenplay.h"
+
 namespace story::lines {
 
 // The opening narration of the prologue (Octopus and Squid routes).
@@ -9,8 +11,9 @@ inline constexpr const char* kEveryoneLivesHappily = "今日も海の生き物�
 inline constexpr const char* kOrSoItShouldHaveBeen = "はずでしたが・・・";
 
 // The Squid has noticed the sea is changing (prologue, then again after the first battle).
-inline constexpr const char* kSquidYouNoticedToo = "イカクン：フッ、キミも気づいていたのか。";
-inline constexpr const char* kSquidTheSeaIsStrange = "　　　　　最近の海がおかしいことに";
+inline Lines SquidYouNoticedTooTheSeaIsStrange() {
+  return Say(kSquid, "フッ、キミも気づいていたのか。", "最近の海がおかしいことに");
+}
 
 // Someone collapses.
 inline constexpr const char* kThud = "バタッ";

@@ -1,7 +1,7 @@
 // After the first battle (S_Story2): the beaten one remembers nothing, and
 // the trouble spreads.
+#include "story/screenplay.h"
 #include "story/scripts/shared_lines.h"
-#include "story/story_script.h"
 
 // clang-format off
 namespace story {
@@ -14,149 +14,116 @@ using namespace lines;
 // Route 1, the Octopus: the Clione wakes up confused; then the Squid,
 // controlled, attacks.
 Route Octopus() {
-  return {.variants = {clione7}, .steps = {
-    /* 0 */ {Img(oct1, 20), Img(clione3, 510), Img(clione7, 510),
-             Row(350, "クリオネちゃん：・・・・・・")},
-    /* 1 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "クリオネちゃん：はっ！")},
-    /* 2 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "クリオネちゃん：わたし、何してたんだっけ？")},
-    /* 3 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "タコすけ：いきなりおいらにおそいかかってきたんだよ！")},
-    /* 4 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "クリオネちゃん：えー？　そんなの覚えてないよ♪")},
-    /* 5 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "タコすけ：でも・・・")},
-    /* 6 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "そのとき、突然タコすけに攻撃するものが！")},
-    /* 7 */ {Img(oct1, 20), Img(clione3, 510),
-             Row(350, "タコすけ：！？！？")},
-    /* 8 */ {Img(oct1, 20), Img(ika2, 510),
-             Row(350, "イカクン：ウオオオォォ！！")},
-    /* 9 */ {Img(oct1, 20), Img(ika2, 510),
-             Row(350, "タコすけ：イカクン！？　いったいどうしちゃったのさ！")},
-    /*10 */ {Img(oct1, 20), Img(ika2, 510),
-             Row(350, "イカクン：タコスケ、タオス・・・")},
-    /*11 */ {Img(oct1, 20), Img(ika2, 510),
-             Row(350, "タコすけ：やめてよ、イカクン！")},
-    /*12 */ {Img(oct1, 20), Img(ika2, 510)},
-  }};
+  Screenplay p;
+          // Her beaten pose lies over her standing one until she comes to.
+          p.Enter(oct1, 20).Enter(clione3, 510).Enter(clione7, 510);
+  /* 0 */ p.Say(kClione, "・・・・・・");
+          p.Leave(clione7);
+  /* 1 */ p.Say(kClione, "はっ！");
+  /* 2 */ p.Say(kClione, "わたし、何してたんだっけ？");
+  /* 3 */ p.Say(kOctopus, "いきなりおいらにおそいかかってきたんだよ！");
+  /* 4 */ p.Say(kClione, "えー？　そんなの覚えてないよ♪");
+  /* 5 */ p.Say(kOctopus, "でも・・・");
+  /* 6 */ p.Narrate("そのとき、突然タコすけに攻撃するものが！");
+  /* 7 */ p.Say(kOctopus, "！？！？");
+          p.Leave(clione3).Enter(ika2, 510);
+  /* 8 */ p.Say(kSquid, "ウオオオォォ！！");
+  /* 9 */ p.Say(kOctopus, "イカクン！？　いったいどうしちゃったのさ！");
+  /*10 */ p.Say(kSquid, "タコスケ、タオス・・・");
+  /*11 */ p.Say(kOctopus, "やめてよ、イカクン！");
+  /*12 */ return p.End();
 }
 
 // Route 2, the Clione: she turns on the Octopus for talking with the Squid.
 Route Clione() {
-  return {.variants = {wooper6}, .steps = {
-    /* 0 */ {Img(clione3, 20), Img(wooper6, 510),
-             Row(350, "ウーパーちゃん：潮のお話をしてただけなのにぃ・・・")},
-    /* 1 */ {Img(clione3, 20), Img(wooper6, 510),
-             Row(350, "ウーパーちゃん：ふぇぇ・・・")},
-    /* 2 */ {Img(clione3, 20), Img(ika2, 400),
-             Row(350, "イカクン：フフッ・・・")},
-    /* 3 */ {Img(clione3, 20), Img(oct1, 510), Img(ika2, 400),
-             Row(350, "タコすけ：イカクン、笑ってる場合じゃないよ・・・")},
-    /* 4 */ {Img(clione3, 20), Img(oct1, 510), Mark(ikari, 80),
-             Row(350, "クリオネちゃん：イカクンが男の子とまでしゃべってる！")},
-    /* 5 */ {Img(clione3, 20), Img(oct1, 510), Mark(ikari, 80),
-             Row(350, "クリオネちゃん：もう、みんなまとめてぶっとばす！")},
-    /* 6 */ {Img(clione3, 20), Img(oct1, 510),
-             Row(350, "クリオネちゃん：タコすけ、勝負だよ♪")},
-    /* 7 */ {Img(clione3, 20), Img(oct1, 510),
-             Row(350, "タコすけ：うわあっ！？")},
-    /* 8 */ {Img(clione3, 20), Img(oct1, 510)},
-  }};
+  Screenplay p;
+          p.Enter(clione3, 20).Enter(wooper6, 510);
+  /* 0 */ p.Say(kWooper, "潮のお話をしてただけなのにぃ・・・");
+  /* 1 */ p.Say(kWooper, "ふぇぇ・・・");
+          p.Leave(wooper6).Enter(ika2, 400);
+  /* 2 */ p.Say(kSquid, "フフッ・・・");
+          // The Octopus comes up behind the Squid.
+          p.Enter(oct1, 510).BringToFront(ika2);
+  /* 3 */ p.Say(kOctopus, "イカクン、笑ってる場合じゃないよ・・・");
+          p.Leave(ika2);
+  /* 4 */ p.Mark(ikari, 80).Say(kClione, "イカクンが男の子とまでしゃべってる！");
+  /* 5 */ p.Mark(ikari, 80).Say(kClione, "もう、みんなまとめてぶっとばす！");
+  /* 6 */ p.Say(kClione, "タコすけ、勝負だよ♪");
+  /* 7 */ p.Say(kOctopus, "うわあっ！？");
+  /* 8 */ return p.End();
 }
 
 // Route 3, the Wooper: she has knocked the Octopus out; the Squid is appalled.
 Route Wooper() {
-  return {.variants = {oct7}, .steps = {
-    /* 0 */ {Img(oct7, 510), Img(wooper1, 20),
-             Row(350, "タコすけ：うぅ・・・")},
-    /* 1 */ {Img(oct7, 510), Img(wooper1, 20),
-             Row(350, "クリオネちゃん：ほ、本当にやっちゃった・・・")},
-    /* 2 */ {Img(wooper1, 20), Img(ika2, 510),
-             Row(350, "ウーパーちゃん：ちょっと強くなぐりすぎたかなぁ？")},
-    /* 3 */ {Img(wooper1, 20), Img(ika2, 510), Mark(ikari, 540),
-             Row(350, "イカクン：死んでしまったらどうするんだ！")},
-    /* 4 */ {Img(wooper1, 20), Img(ika2, 510), Mark(ikari, 540),
-             Row(350, "ウーパーちゃん：だいじょうぶだよぉ。"),
-             Row(390, "　　　　　　　　タコすけくん、ふつうじゃなかったもん"),
-             Row(430, "　　　　　　　　ほうっておいたら、もっと危なかったよぉ")},
-    /* 5 */ {Img(wooper1, 20), Img(ika6, 510), Mark(sweat, 540),
-             Row(350, "イカクン：キミがこんなに変なやつだったとは・・・")},
-    /* 6 */ {Img(wooper1, 20), Img(ika2, 510),
-             Row(350, "ウーパーちゃん：ひどいよぉ～（；＿；）")},
-    /* 7 */ {Img(wooper1, 20), Img(ika2, 510),
-             Row(350, "イカクン：仲間を平気で傷つけるやつは許さない。"),
-             Row(390, "　　　　　キミもなぐらせてもらうよ")},
-    /* 8 */ {Img(wooper1, 20), Img(ika2, 510),
-             Row(350, "ウーパーちゃん：女の子にそんなこと言うなんてひどぉい"),
-             Row(390, "　　　　　　　　わたしも、もうだまってないよぉ")},
-    /* 9 */ {Img(wooper1, 20)},
-  }};
+  Screenplay p;
+          p.Enter(oct7, 510).Enter(wooper1, 20);
+  /* 0 */ p.Say(kOctopus, "うぅ・・・");
+  /* 1 */ p.Say(kClione, "ほ、本当にやっちゃった・・・");
+          p.Leave(oct7).Enter(ika2, 510);
+  /* 2 */ p.Say(kWooper, "ちょっと強くなぐりすぎたかなぁ？");
+  /* 3 */ p.Mark(ikari, 540).Say(kSquid, "死んでしまったらどうするんだ！");
+  /* 4 */ p.Mark(ikari, 540).Say(kWooper, "だいじょうぶだよぉ。",
+                                           "タコすけくん、ふつうじゃなかったもん",
+                                           "ほうっておいたら、もっと危なかったよぉ");
+          p.Becomes(ika2, ika6);
+  /* 5 */ p.Mark(sweat, 540).Say(kSquid, "キミがこんなに変なやつだったとは・・・");
+          p.Becomes(ika6, ika2);
+  /* 6 */ p.Say(kWooper, "ひどいよぉ～（；＿；）");
+  /* 7 */ p.Say(kSquid, "仲間を平気で傷つけるやつは許さない。",
+                        "キミもなぐらせてもらうよ");
+  /* 8 */ p.Say(kWooper, "女の子にそんなこと言うなんてひどぉい",
+                         "わたしも、もうだまってないよぉ");
+          p.Leave(ika2);
+  /* 9 */ return p.End();
 }
 
 // Route 4, the Squid: he questions the Clione; the mad Octopus arrives.
-// Rows 25 apart.
 Route Squid() {
-  return {.variants = {}, .steps = {
-    /* 0 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265), Mark(ikari, 540),
-             Row(350, "イカクン：クリオネちゃん、なんでケンカなんか売ったんだ？"),
-             Row(375, "　　　　　まさか、キミまで"),
-             Row(400, "　　　　　正気を失ってるんじゃないだろうな")},
-    /* 1 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265),
-             Row(350, "クリオネちゃん：わたしは正気だよ♪"),
-             Row(375, "　　　　　　　　ウーパーちゃんにやきもちやいただけ♪")},
-    /* 2 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265), Mark(sweat, 50),
-             Row(350, "イカクン："),
-             Row(375, "（・・・この子は昔からこうだったな）")},
-    /* 3 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265),
-             Row(350, kSquidYouNoticedToo),
-             Row(375, kSquidTheSeaIsStrange)},
-    /* 4 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265),
-             Row(350, "クリオネちゃん：最近、正気をなくしちゃう子が"),
-             Row(375, "　　　　　　　　たくさんいるみたいだよ♪")},
-    /* 5 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265),
-             Row(350, "ウーパーちゃん：わたしはねぇ、クリオネちゃんとちがって"),
-             Row(375, "　　　　　　　　おかしくなった子が、ふんいきで"),
-             Row(400, "　　　　　　　　すぐにわかるんだよぉ")},
-    /* 6 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265),
-             Row(350, "イカクン：ふんいきでわかるのか？")},
-    /* 7 */ {Img(ika2, 20), Img(wooper1, 510), Img(clione3, 265),
-             Row(350, "ウーパーちゃん：うん。ほら、あんなふうにねぇ")},
-    /* 8 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "タコすけ：ｸﾞｩｩｩ･･･")},
-    /* 9 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "イカクン・クリオネちゃん：なっ・・・！？")},
-    /*10 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "イカクン：タコすけ、どうしたんだ！？")},
-    /*11 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "タコすけ：ﾕﾙｻﾅｲ･･･")},
-    /*12 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "イカクン：いったいだれがこんなことを・・・")},
-    /*13 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "タコすけ：ﾆﾝｹﾞﾝ･･･")},
-    /*14 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "イカクン：人間が、こんなひどいことを・・・！？")},
-    /*15 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "タコすけ：オマエタチ、ミンナ、タオス")},
-    /*16 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500),
-             Row(350, "クリオネちゃん・ウーパーちゃん：ひっ・・・！")},
-    /*17 */ {Img(wooper1, 20), Img(clione3, 180), Img(ika2, 340), Img(oct1, 500),
-             Row(350, "イカクン：二人は下がって。タコすけの目はボクが覚まさせる")},
-    /*18 */ {Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500)},
-  }};
+  Screenplay p({.rowGap = 25});
+          p.Enter(ika2, 20).Enter(wooper1, 510).Enter(clione3, 265);
+  /* 0 */ p.Mark(ikari, 540).Say(kSquid, "クリオネちゃん、なんでケンカなんか売ったんだ？",
+                                         "まさか、キミまで",
+                                         "正気を失ってるんじゃないだろうな");
+  /* 1 */ p.Say(kClione, "わたしは正気だよ♪",
+                         "ウーパーちゃんにやきもちやいただけ♪");
+          // His thought stands under his label, at the margin.
+  /* 2 */ p.Mark(sweat, 50).Show(SayFlush(kSquid, "", "（・・・この子は昔からこうだったな）"));
+  /* 3 */ p.Show(SquidYouNoticedTooTheSeaIsStrange());
+  /* 4 */ p.Say(kClione, "最近、正気をなくしちゃう子が",
+                         "たくさんいるみたいだよ♪");
+  /* 5 */ p.Say(kWooper, "わたしはねぇ、クリオネちゃんとちがって",
+                         "おかしくなった子が、ふんいきで",
+                         "すぐにわかるんだよぉ");
+  /* 6 */ p.Say(kSquid, "ふんいきでわかるのか？");
+  /* 7 */ p.Say(kWooper, "うん。ほら、あんなふうにねぇ");
+          p.Move(wooper1, 180).Move(clione3, 340).Enter(oct1, 500);
+  /* 8 */ p.Say(kOctopus, "ｸﾞｩｩｩ･･･");
+  /* 9 */ p.Say(kSquid & kClione, "なっ・・・！？");
+  /*10 */ p.Say(kSquid, "タコすけ、どうしたんだ！？");
+  /*11 */ p.Say(kOctopus, "ﾕﾙｻﾅｲ･･･");
+  /*12 */ p.Say(kSquid, "いったいだれがこんなことを・・・");
+  /*13 */ p.Say(kOctopus, "ﾆﾝｹﾞﾝ･･･");
+  /*14 */ p.Say(kSquid, "人間が、こんなひどいことを・・・！？");
+  /*15 */ p.Say(kOctopus, "オマエタチ、ミンナ、タオス");
+  /*16 */ p.Say(kClione & kWooper, "ひっ・・・！");
+          // The Squid steps in front of the girls, and is drawn after them.
+          p.Lineup({Img(wooper1, 20), Img(clione3, 180), Img(ika2, 340), Img(oct1, 500)});
+  /*17 */ p.Say(kSquid, "二人は下がって。タコすけの目はボクが覚まさせる");
+          // The closing frame shows them as they stood before he stepped in.
+          p.Lineup({Img(ika2, 20), Img(wooper1, 180), Img(clione3, 340), Img(oct1, 500)});
+  /*18 */ return p.End();
 }
 
 }  // namespace
 
 const SceneScript& Story2Script() {
-  static const SceneScript script{
+  static const SceneScript script = WithPreloads({
       .name = "S_Story2",
       .scene = scene::Story2,
       .humanPortrait = false,
       .sharedVariants = {ika6},
       .routes = {Octopus(), Clione(), Wooper(), Squid()},
-  };
+  });
   return script;
 }
 
