@@ -23,6 +23,8 @@ def figures(run):
         "p99Ms": run["presentIntervalMs"]["p99"],
         "maxMs": run["presentIntervalMs"]["max"],
         "latePercent": 100.0 * run["intervalsOver20ms"] / intervals,
+        "lateIntervals": run["intervalsOver20ms"],
+        "intervals": run["intervals"],
     }
 
 
@@ -44,11 +46,16 @@ with open(out, "w") as f:
     json.dump(result, f, indent=2)
 
 head = ("screen", "fps", "CPU %", "x empty", "ms/frame", "presented", "median", "p99", "max",
-        "late %", "start ms", "CPU % of each round")
+        "late %", "late/all", "start ms", "CPU % of each round")
 print(f"{head[0]:<10}" + "".join(f"{h:>10}" for h in head[1:-1]) + f"  {head[-1]}")
 for name, m in result["screens"].items():
     print(f"{name:<10}{m['fps']:>10.1f}{m['cpuPercent']:>10.1f}{m['cpuRatioToEmpty']:>10.2f}"
           f"{m['cpuMsPerFrame']:>10.2f}{m['presentedFrames']:>10.0f}{m['medianMs']:>10.1f}"
-          f"{m['p99Ms']:>10.1f}{m['maxMs']:>10.1f}{m['latePercent']:>10.2f}{m['startMs']:>10.0f}"
+          f"{m['p99Ms']:>10.1f}{m['maxMs']:>10.1f}{m['latePercent']:>10.2f}"
+          f"{m['lateIntervals']:>5.0f}/{m['intervals']:<4.0f}{m['startMs']:>10.0f}"
           f"  {m['cpuPercentRuns']}")
 print(f"\n{rounds} rounds each, medians; written to {out}")
+# A still screen presents only when something changes, so it has few
+# intervals (its first frames, usually): a percentage of two says little.
+print("late: presented frames more than 20 ms after the one before (only frames that follow")
+print("a presented frame count)")
