@@ -55,7 +55,7 @@ bool SoundSystem::MendOrReject(const char* path, FileBytes& file) {
   return true;
 }
 
-Handle SoundSystem::Load(const char* path, int buffers) {
+SoundHandle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
     FileBytes* file = files_.ReadForDecoding(path, kMaxSoundBytes);
@@ -77,7 +77,7 @@ Handle SoundSystem::Load(const char* path, int buffers) {
   return sounds_.Add(std::move(sound));
 }
 
-int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
+int SoundSystem::Play(SoundHandle handle, int mode, bool fromStart) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   const bool loop = mode == kPlayLoop;
@@ -102,19 +102,19 @@ int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
   return Mix_PlayChannel(s->channels[pick], s->chunk.get(), loop ? -1 : 0) < 0 ? -1 : 0;
 }
 
-void SoundSystem::Halt(Handle handle, Sound& sound) {
+void SoundSystem::Halt(SoundHandle handle, Sound& sound) {
   for (int c : sound.channels) Mix_HaltChannel(c);
   loopVoices_.Stop(handle);
 }
 
-int SoundSystem::Stop(Handle handle) {
+int SoundSystem::Stop(SoundHandle handle) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   Halt(handle, *s);
   return 0;
 }
 
-int SoundSystem::Delete(Handle handle) {
+int SoundSystem::Delete(SoundHandle handle) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   Halt(handle, *s);
@@ -124,7 +124,7 @@ int SoundSystem::Delete(Handle handle) {
   return 0;
 }
 
-int SoundSystem::DeleteWhenDone(Handle handle) {
+int SoundSystem::DeleteWhenDone(SoundHandle handle) {
   if (sounds_.Find(handle) == nullptr) return -1;
   if (!IsPlaying(handle)) return Delete(handle);
   freeWhenDone_.push_back(handle);
@@ -133,7 +133,7 @@ int SoundSystem::DeleteWhenDone(Handle handle) {
 
 void SoundSystem::FreeFinished() {
   for (std::size_t i = 0; i < freeWhenDone_.size();) {
-    const Handle h = freeWhenDone_[i];
+    const SoundHandle h = freeWhenDone_[i];
     if (sounds_.Find(h) != nullptr && IsPlaying(h)) {
       ++i;
       continue;
@@ -144,7 +144,7 @@ void SoundSystem::FreeFinished() {
   }
 }
 
-int SoundSystem::SetLoopPoint(Handle handle, int milliseconds) {
+int SoundSystem::SetLoopPoint(SoundHandle handle, int milliseconds) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   s->loopPointMs = std::max(milliseconds, 0);
@@ -154,7 +154,7 @@ int SoundSystem::SetLoopPoint(Handle handle, int milliseconds) {
 
 int SoundSystem::DeleteAll() {
   if (!open_) return 0;
-  sounds_.ForEach([&](Handle h, Sound& s) {
+  sounds_.ForEach([&](SoundHandle h, Sound& s) {
     Halt(h, s);
     freeChannels_.insert(freeChannels_.end(), s.channels.begin(), s.channels.end());
     chunks_.Linger(s.chunk);
@@ -210,7 +210,7 @@ int SoundSystem::StopFile() {
   return 0;
 }
 
-bool SoundSystem::IsPlaying(Handle handle) {
+bool SoundSystem::IsPlaying(SoundHandle handle) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return false;
   if (loopVoices_.IsPlaying(handle)) return true;

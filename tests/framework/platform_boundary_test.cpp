@@ -14,7 +14,7 @@ namespace {
 
 class ThrowingBackend : public platform::RecordingBackend {
  public:
-  platform::Handle LoadImage(const char*) override {
+  platform::ImageHandle LoadImage(const char*) override {
     throw std::ios_base::failure("error reading the file: Is a directory");
   }
   int PlaySoundFile(const char*, int) override { throw std::bad_alloc(); }
