@@ -1,5 +1,6 @@
 // What a platform backend implements. The free functions of platform.h forward
-// to the installed backend; with none installed they fail quietly.
+// to the installed backend through CheckedBackend, which keeps the rules every
+// backend shares (checked_backend.h); with none installed they fail quietly.
 #pragma once
 
 #include <memory>
@@ -77,8 +78,10 @@ class Backend {
   virtual LiveCounts GetLiveCounts() const = 0;
 };
 
-// Installs the backend that the free functions use; returns the previous one.
+// Installs the backend that the free functions use, behind the shared rules;
+// returns the previous one.
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);
+// The installed backend itself (not the front of shared rules).
 Backend* CurrentBackend();
 
 }  // namespace platform

@@ -4,20 +4,21 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/checked_backend.h"
 
 namespace platform {
 namespace {
 
-// The one installed backend. The kit is process-wide by nature, like the
-// window it stands for.
-std::unique_ptr<Backend>& Installed() {
-  static std::unique_ptr<Backend> backend;
+// The one installed backend, behind the rules every backend shares. The kit
+// is process-wide by nature, like the window it stands for.
+std::unique_ptr<CheckedBackend>& Installed() {
+  static std::unique_ptr<CheckedBackend> backend;
   return backend;
 }
 
 template <typename F>
 auto Forward(F&& call, decltype(call(std::declval<Backend&>())) fallback) {
-  Backend* b = Installed().get();
+  CheckedBackend* b = Installed().get();
   if (b == nullptr) return fallback;
   // A failing operation fails like any other; the frame loop goes on.
   try {
@@ -33,9 +34,11 @@ auto Forward(F&& call, decltype(call(std::declval<Backend&>())) fallback) {
 }  // namespace
 
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend) {
-  return std::exchange(Installed(), std::move(backend));
+  auto previous = std::exchange(
+      Installed(), backend ? std::make_unique<CheckedBackend>(std::move(backend)) : nullptr);
+  return previous ? previous->Release() : nullptr;
 }
-Backend* CurrentBackend() { return Installed().get(); }
+Backend* CurrentBackend() { return Installed() ? &Installed()->inner() : nullptr; }
 
 #define FORWARD(fallback, expr) return Forward([&](Backend& b) { return b.expr; }, fallback)
 

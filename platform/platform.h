@@ -45,6 +45,9 @@ struct ShaderVertex {
   float u = 0, v = 0, su = 0, sv = 0;
 };
 using ShaderConstant = std::array<float, 4>;
+// The shader's constant registers (c[0] to c[31]) and texture stages (0 to 3).
+constexpr int kShaderConstantCount = 32;
+constexpr int kShaderTextureStages = 4;
 
 // --- Window and frame ------------------------------------------------------
 int SetWindowTitle(const char* utf8Title);

@@ -1,7 +1,7 @@
 #include "platform/recording/recording_backend.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 
 #include "platform/png_size.h"
 #include "platform/wav_info.h"
@@ -64,10 +64,6 @@ void RecordingBackend::AddColorField(Record& r, Color c) const {
                                   static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff)});
 }
 
-bool RecordingBackend::FileMissing(const char* path) const {
-  return options_.missingFilesFail && !std::filesystem::exists(path);
-}
-
 // --- Window and frame ---------------------------------------------------------
 
 int RecordingBackend::SetWindowTitle(const char* title) {
@@ -86,7 +82,7 @@ int RecordingBackend::SetWindowed(int windowed) {
 }
 int RecordingBackend::SetGraphicsBackend(int backend) {
   Add("SetGraphicsBackend").Set("backend", backend);
-  return running_ ? -1 : 0;
+  return 0;
 }
 bool RecordingBackend::AskYesNo(const char* text, const char* caption) {
   Add("AskYesNo").Set("text", std::string(text)).Set("caption", std::string(caption));
@@ -172,7 +168,7 @@ int RecordingBackend::IsKeyDown(int keyCode) {
 
 ImageHandle RecordingBackend::LoadImage(const char* path) {
   Record& r = Add("LoadImage").Set("path", std::string(path));
-  if (FileMissing(path)) {
+  if (files_.ReadPicture(path) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
@@ -191,11 +187,9 @@ int RecordingBackend::LoadImageStrip(const char* path, int count, int across, in
       .Set("down", down)
       .Set("cellWidth", cellW)
       .Set("cellHeight", cellH);
-  if (count <= 0 || across <= 0 || down <= 0 || count > across * down || out == nullptr) return -1;
-  if (FileMissing(path)) {
-    std::fill(out, out + count, kInvalidHandle);
-    return -1;
-  }
+  // The cells must lie within the picture, as the game cuts them.
+  const std::optional<ImageSize> size = files_.ReadPicture(path) ? ReadPngSize(path) : std::nullopt;
+  if (!size || size->width < across * cellW || size->height < down * cellH) return -1;
   for (int i = 0; i < count; ++i)
     out[i] = images_.Add({std::string(path) + "#" + std::to_string(i), cellW, cellH});
   return 0;
@@ -266,7 +260,7 @@ int RecordingBackend::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle 
 }
 ShaderHandle RecordingBackend::LoadPixelShader(const char* path) {
   Record& r = Add("LoadPixelShader").Set("path", std::string(path));
-  if (!std::filesystem::exists(path) && options_.missingFilesFail) {
+  if (files_.ReadShader(path) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
@@ -376,7 +370,7 @@ int RecordingBackend::DrawFormattedText(int x, int y, Color color, const char* t
 
 SoundHandle RecordingBackend::LoadSound(const char* path, int buffers) {
   Record& r = Add("LoadSound").Set("sound", std::string(path)).Set("buffers", buffers);
-  if (FileMissing(path)) {
+  if (files_.ReadSound(path) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
@@ -451,7 +445,8 @@ int RecordingBackend::DeleteAllSounds() {
 }
 int RecordingBackend::PlaySoundFile(const char* path, int mode) {
   Add("PlaySoundFile").Set("sound", std::string(path)).Set("mode", mode);
-  if (FileMissing(path)) return -1;
+  // Read only to be judged as the game judges it; nothing plays here.
+  if (FileBytes tune; !files_.ReadSoundInto(path, tune)) return -1;
   fileSound_ = path;
   return 0;
 }

@@ -1,7 +1,10 @@
 // A backend without a window: every call the scenes make is recorded with its
 // arguments, handles shown as the file or face they came from. Input comes
 // from a script, Random from a seeded generator. Tests and tools run the real
-// scenes on it.
+// scenes on it. Files are read and judged as the SDL kit judges them
+// (RunTimeFiles), so a load fails here exactly where the game's would; the
+// rules of handles and of the start and end are the shared front's
+// (CheckedBackend), which stands before this backend once installed.
 #pragma once
 
 #include <cstdint>
@@ -14,16 +17,16 @@
 #include "platform/handle_table.h"
 #include "platform/recording/input_script.h"
 #include "platform/recording/record.h"
+#include "platform/run_time_files.h"
 
 namespace platform {
 
 struct RecordingOptions {
   std::uint32_t seed = 1;
-  bool answerYes = false;         // the start-up question
-  bool initFails = false;         // PlatformInit returns -1
-  int initFailures = 0;           // the first this many PlatformInit calls return -1
-  bool missingFilesFail = false;  // loads of absent files return -1
-  int frameLimit = -1;            // ProcessMessages reports a close after this many frames
+  bool answerYes = false;  // the start-up question
+  bool initFails = false;  // PlatformInit returns -1
+  int initFailures = 0;    // the first this many PlatformInit calls return -1
+  int frameLimit = -1;     // ProcessMessages reports a close after this many frames
 };
 
 class RecordingBackend : public Backend {
@@ -136,9 +139,9 @@ class RecordingBackend : public Backend {
   Record& Add(std::string op);
   void AddImageField(Record& r, ImageHandle h) const;
   void AddColorField(Record& r, Color c) const;
-  bool FileMissing(const char* path) const;
 
   RecordingOptions options_;
+  RunTimeFiles files_;
   std::mt19937 rng_;
   std::vector<InputEvent> script_;
   std::size_t nextEvent_ = 0;

@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/handle_table.h"
+#include "platform/run_time_files.h"
 #include "platform/sdl/font_open.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_report.h"
@@ -22,7 +23,6 @@
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
-#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
@@ -138,10 +138,6 @@ class SdlKit : public Backend {
   // The font to draw with for a handle (0 = the default font); id for the cache.
   const Font* ResolveFont(FontHandle font, int& cacheId);
   int DrawRow(int x, int y, std::string_view text, Color color, FontHandle font);
-
-  // Far above any file of the game; a file this large is not one of ours.
-  static constexpr std::size_t kMaxPictureBytes = 32u << 20;
-  static constexpr std::size_t kMaxShaderBytes = 1u << 20;
 
   // Settings recorded before the start.
   std::string title_;

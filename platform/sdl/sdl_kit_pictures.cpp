@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/png_check.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
@@ -16,14 +15,8 @@ const ImageCell* SdlKit::FindImage(ImageHandle h) const { return images_.Find(h)
 
 std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
   return pictures_.Get(path, [&]() -> std::shared_ptr<Surface> {
-    const FileBytes* file = files_.ReadForDecoding(path, kMaxPictureBytes);
+    const FileBytes* file = files_.ReadPicture(path);
     if (file == nullptr) return nullptr;
-    // Checked before decoding: a broken or oversized picture has been seen
-    // to hang the decoder or make it ask for gigabytes.
-    if (auto fault = FindPngFault(*file)) {
-      files_.Reject(path, *fault);
-      return nullptr;
-    }
     SurfacePtr pixels(IMG_LoadTyped_RW(
         SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, "PNG"));
     if (!pixels) files_.Reject(path, IMG_GetError());
@@ -189,7 +182,7 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
 
 ShaderHandle SdlKit::LoadPixelShader(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
-  const FileBytes* file = files_.ReadForDecoding(path, kMaxShaderBytes);
+  const FileBytes* file = files_.ReadShader(path);
   if (file == nullptr) return kInvalidHandle;
   std::string log;
   auto shader = PixelShader::FromSource(std::string(file->begin(), file->end()), log);

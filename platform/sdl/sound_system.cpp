@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/wav_check.h"
-
 namespace platform::sdl {
 
 bool SoundSystem::Open() {
@@ -45,21 +43,11 @@ int SoundSystem::TakeChannel() {
   return channelCount_++;
 }
 
-bool SoundSystem::MendOrReject(const char* path, FileBytes& file) {
-  // The mixer's own readers trust the header; a hostile one has been seen
-  // to divide by zero or read far past its buffer.
-  if (auto fault = MendWav(file)) {
-    files_.Reject(path, *fault);
-    return false;
-  }
-  return true;
-}
-
 SoundHandle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
-    FileBytes* file = files_.ReadForDecoding(path, kMaxSoundBytes);
-    if (file == nullptr || !MendOrReject(path, *file)) return nullptr;
+    const FileBytes* file = files_.ReadSound(path);
+    if (file == nullptr) return nullptr;
     // The mixer converts the samples into a buffer of its own.
     ChunkPtr decoded(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
@@ -168,9 +156,7 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  if (!files_.ReadInto(path, kMaxSoundBytes, nextMusicBytes_) ||
-      !MendOrReject(path, nextMusicBytes_))
-    return -1;
+  if (!files_.ReadSoundInto(path, nextMusicBytes_)) return -1;
   SDL_RWops* source =
       SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size()));
   // A looping tune plays as a loop voice, which fades it in and out; the

@@ -8,8 +8,8 @@
 
 #include "platform/handle_table.h"
 #include "platform/platform.h"
+#include "platform/run_time_files.h"
 #include "platform/sdl/loop_voices.h"
-#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
 
@@ -62,12 +62,6 @@ class SoundSystem {
     int loopPointMs = 0;
   };
 
-  // Far above any sound of the game (the longest music is under 10 MB).
-  static constexpr std::size_t kMaxSoundBytes = 64u << 20;
-
-  // Checks and mends a sound file for the mixer; false (and the file named
-  // on stderr) when it cannot be.
-  bool MendOrReject(const char* path, FileBytes& file);
   void Halt(SoundHandle handle, Sound& sound);
   int TakeChannel();
 
