@@ -58,7 +58,7 @@ void BattleScene::Draw() {
   if (s.battleOver == 1 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0)
     platform::DrawImageRotated(320, 240, 1.0, 0.0, im.endImage, true);
 
-  const platform::Handle cursor = im.cursorImages.cells[input::MouseLeftHeld() ? 2 : 1];
+  const platform::ImageHandle cursor = im.cursorImages.cells[input::MouseLeftHeld() ? 2 : 1];
   platform::DrawImage(input::MouseX() - 16, input::MouseY() - 16, cursor, true);
 }
 
@@ -75,7 +75,7 @@ void BattleScene::DrawPlayer() const {
 void BattleScene::DrawOpponent() {
   BattleState& s = state_;
   const BattleImages& im = images_;
-  platform::Handle picture = im.enemyImage;
+  platform::ImageHandle picture = im.enemyImage;
   if (game::Progress().score >= rules_.targetScore()) {
     picture = im.enemyBeatenImage;
   } else if (s.enemyHitBlink != 0) {

@@ -54,31 +54,31 @@ struct BattleState {
 };
 
 struct BattleImages {
-  platform::Handle backgroundImage = platform::kNoHandle;
-  platform::Handle boardImage = platform::kNoHandle;
-  std::array<platform::Handle, kMaxKinds> orbImages{};
+  platform::ImageHandle backgroundImage = platform::kNoHandle;
+  platform::ImageHandle boardImage = platform::kNoHandle;
+  std::array<platform::ImageHandle, kMaxKinds> orbImages{};
   // Kinds 0 to 3 only: the human orb has no mouse-over picture.
-  std::array<platform::Handle, kMaxKinds> orbHoverImages{};
-  std::array<std::array<platform::Handle, 3>, kMaxKinds> orbBurstFrames{};
-  platform::Handle endImage = platform::kNoHandle;
-  platform::Handle bannerImage = platform::kNoHandle;
-  platform::Handle goImage = platform::kNoHandle;
-  std::array<platform::Handle, 4> playerPortraits{};
-  std::array<platform::Handle, 5> hpFrames{};
-  platform::Handle enemyImage = platform::kNoHandle;
-  platform::Handle enemyHitImage = platform::kNoHandle;
-  platform::Handle enemyBeatenImage = platform::kNoHandle;
-  std::array<platform::Handle, game::kMoveLimit + 1> movesLeftImages{};
+  std::array<platform::ImageHandle, kMaxKinds> orbHoverImages{};
+  std::array<std::array<platform::ImageHandle, 3>, kMaxKinds> orbBurstFrames{};
+  platform::ImageHandle endImage = platform::kNoHandle;
+  platform::ImageHandle bannerImage = platform::kNoHandle;
+  platform::ImageHandle goImage = platform::kNoHandle;
+  std::array<platform::ImageHandle, 4> playerPortraits{};
+  std::array<platform::ImageHandle, 5> hpFrames{};
+  platform::ImageHandle enemyImage = platform::kNoHandle;
+  platform::ImageHandle enemyHitImage = platform::kNoHandle;
+  platform::ImageHandle enemyBeatenImage = platform::kNoHandle;
+  std::array<platform::ImageHandle, game::kMoveLimit + 1> movesLeftImages{};
   scene::CursorImages cursorImages;
 };
 
 struct BattleSounds {
-  platform::Handle musicSound = platform::kNoHandle;
-  platform::Handle holdSound = platform::kNoHandle;
-  platform::Handle changeSound = platform::kNoHandle;
-  platform::Handle burstSound = platform::kNoHandle;
-  platform::Handle clearSound = platform::kNoHandle;
-  platform::Handle damageSound = platform::kNoHandle;
+  platform::SoundHandle musicSound = platform::kNoHandle;
+  platform::SoundHandle holdSound = platform::kNoHandle;
+  platform::SoundHandle changeSound = platform::kNoHandle;
+  platform::SoundHandle burstSound = platform::kNoHandle;
+  platform::SoundHandle clearSound = platform::kNoHandle;
+  platform::SoundHandle damageSound = platform::kNoHandle;
 };
 
 class BattleScene : public scene::BaseScene {
@@ -119,7 +119,7 @@ class BattleScene : public scene::BaseScene {
   BattleState state_;
   BattleImages images_;
   BattleSounds sounds_;
-  platform::Handle fontSmall = platform::kNoHandle;
+  platform::FontHandle fontSmall = platform::kNoHandle;
 };
 
 }  // namespace battle

@@ -43,7 +43,7 @@ void Board::Fill(int randomArgument) {
     for (OrbKind& cell : column) cell = static_cast<OrbKind>(platform::Random(randomArgument));
 }
 
-int Board::MarkIsolatedOrbs(platform::Handle damageSound) {
+int Board::MarkIsolatedOrbs(platform::SoundHandle damageSound) {
   CopyIntoPadded(board, paddedBoard);
   for (auto& column : clearMarks) column.fill(0);
 

@@ -49,7 +49,7 @@ struct Board {
   // Marks every orb without a like neighbour, counts it, restarts
   // damageSound once per mark and rebuilds the drop table. Returns the number
   // of marks.
-  int MarkIsolatedOrbs(platform::Handle damageSound);
+  int MarkIsolatedOrbs(platform::SoundHandle damageSound);
   // Removes the marked orbs, lets the columns fall, fills the top with
   // Random(randomArgument) and publishes the counts to scoredCount. Returns
   // whether the new board has no isolated orb.

@@ -17,14 +17,14 @@ class S_Choose : public scene::BaseScene {
 
  private:
   struct Slot {
-    platform::Handle portrait = platform::kNoHandle;
-    platform::Handle profile = platform::kNoHandle;
+    platform::ImageHandle portrait = platform::kNoHandle;
+    platform::ImageHandle profile = platform::kNoHandle;
   };
 
-  platform::Handle backgroundImage = platform::kNoHandle;
-  platform::Handle chooseImage = platform::kNoHandle;
+  platform::ImageHandle backgroundImage = platform::kNoHandle;
+  platform::ImageHandle chooseImage = platform::kNoHandle;
   std::array<Slot, 4> slots{};  // left to right
-  platform::Handle windowImage = platform::kNoHandle;
+  platform::ImageHandle windowImage = platform::kNoHandle;
   std::array<bool, 4> hovered{};
   scene::CursorImages cursorImages;
 };

@@ -16,10 +16,10 @@ class S_Game2 : public scene::BaseScene {
   void Draw() override;
 
  private:
-  std::array<platform::Handle, 3> pageImages{};  // only the first page exists
+  std::array<platform::ImageHandle, 3> pageImages{};  // only the first page exists
   int page = 0;
   int backAlpha = 0;
-  platform::Handle backImage = platform::kNoHandle;
+  platform::ImageHandle backImage = platform::kNoHandle;
   bool backRising = false;
   scene::CursorImages cursorImages;
 };

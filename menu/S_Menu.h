@@ -19,12 +19,12 @@ class S_Menu : public scene::BaseScene {
   static constexpr int kWavePeriodMax = 640;
 
  private:
-  platform::Handle singlePlayImage = platform::kNoHandle;
-  platform::Handle singlePlayHoverImage = platform::kNoHandle;
-  platform::Handle controlsButtonImage = platform::kNoHandle;
-  platform::Handle titleImage = platform::kNoHandle;
-  platform::Handle fadeImage = platform::kNoHandle;
-  platform::Handle backgroundImage = platform::kNoHandle;
+  platform::ImageHandle singlePlayImage = platform::kNoHandle;
+  platform::ImageHandle singlePlayHoverImage = platform::kNoHandle;
+  platform::ImageHandle controlsButtonImage = platform::kNoHandle;
+  platform::ImageHandle titleImage = platform::kNoHandle;
+  platform::ImageHandle fadeImage = platform::kNoHandle;
+  platform::ImageHandle backgroundImage = platform::kNoHandle;
   int fadeFrames = 0;
   int waveFrames = 0;
   bool starting = false;

@@ -26,8 +26,8 @@ class WaveEffect {
   const platform::ShaderConstant& waveConstants() const { return waveConstants_; }
 
  private:
-  platform::Handle pixelShader = platform::kNoHandle;
-  platform::Handle screenCopy = platform::kNoHandle;
+  platform::ShaderHandle pixelShader = platform::kNoHandle;
+  platform::ImageHandle screenCopy = platform::kNoHandle;
   std::array<std::array<float, 3>, 4> corners{};
   std::array<platform::ShaderVertex, 6> vertices{};
   std::array<int, 6> cornerOrder{0, 1, 3, 0, 3, 2};

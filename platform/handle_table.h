@@ -1,43 +1,44 @@
-// Owns the resources of one kind behind 32-bit handles. Handles count up and
+// Owns the resources of one kind behind their handles. Handles count up and
 // are never reused, so a stale handle finds nothing instead of someone else's
 // resource.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
-#include "platform/platform.h"
+#include "platform/handles.h"
 
 namespace platform {
 
-template <typename T>
+template <typename H, typename T>
 class HandleTable {
  public:
-  Handle Add(T value) {
-    const Handle h = next_++;
-    items_.emplace(h, std::move(value));
+  H Add(T value) {
+    const H h(next_++);
+    items_.emplace(h.value(), std::move(value));
     return h;
   }
-  T* Find(Handle h) {
-    auto it = items_.find(h);
+  T* Find(H h) {
+    auto it = items_.find(h.value());
     return it == items_.end() ? nullptr : &it->second;
   }
-  const T* Find(Handle h) const {
-    auto it = items_.find(h);
+  const T* Find(H h) const {
+    auto it = items_.find(h.value());
     return it == items_.end() ? nullptr : &it->second;
   }
-  bool Remove(Handle h) { return items_.erase(h) > 0; }
+  bool Remove(H h) { return items_.erase(h.value()) > 0; }
   void Clear() { items_.clear(); }
   std::size_t size() const { return items_.size(); }
   template <typename F>
   void ForEach(F&& f) {
-    for (auto& [h, item] : items_) f(h, item);
+    for (auto& [value, item] : items_) f(H(value), item);
   }
 
  private:
-  Handle next_ = 1;
-  std::unordered_map<Handle, T> items_;
+  std::int32_t next_ = 1;
+  std::unordered_map<std::int32_t, T> items_;
 };
 
 }  // namespace platform

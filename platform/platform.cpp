@@ -4,20 +4,21 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/checked_backend.h"
 
 namespace platform {
 namespace {
 
-// The one installed backend. The kit is process-wide by nature, like the
-// window it stands for.
-std::unique_ptr<Backend>& Installed() {
-  static std::unique_ptr<Backend> backend;
+// The one installed backend, behind the rules every backend shares. The kit
+// is process-wide by nature, like the window it stands for.
+std::unique_ptr<CheckedBackend>& Installed() {
+  static std::unique_ptr<CheckedBackend> backend;
   return backend;
 }
 
 template <typename F>
 auto Forward(F&& call, decltype(call(std::declval<Backend&>())) fallback) {
-  Backend* b = Installed().get();
+  CheckedBackend* b = Installed().get();
   if (b == nullptr) return fallback;
   // A failing operation fails like any other; the frame loop goes on.
   try {
@@ -33,9 +34,11 @@ auto Forward(F&& call, decltype(call(std::declval<Backend&>())) fallback) {
 }  // namespace
 
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend) {
-  return std::exchange(Installed(), std::move(backend));
+  auto previous = std::exchange(
+      Installed(), backend ? std::make_unique<CheckedBackend>(std::move(backend)) : nullptr);
+  return previous ? previous->Release() : nullptr;
 }
-Backend* CurrentBackend() { return Installed().get(); }
+Backend* CurrentBackend() { return Installed() ? &Installed()->inner() : nullptr; }
 
 #define FORWARD(fallback, expr) return Forward([&](Backend& b) { return b.expr; }, fallback)
 
@@ -49,7 +52,7 @@ int PlatformEnd() { FORWARD(-1, PlatformEnd()); }
 int ProcessMessages() { FORWARD(-1, ProcessMessages()); }
 int ClearScreen() { FORWARD(-1, ClearScreen()); }
 int FlipScreen() { FORWARD(-1, FlipScreen()); }
-int SetDrawTarget(Handle screen) { FORWARD(-1, SetDrawTarget(screen)); }
+int SetDrawTarget(ImageHandle screen) { FORWARD(-1, SetDrawTarget(screen)); }
 int ShowMouseCursor(int show) { FORWARD(-1, ShowMouseCursor(show)); }
 
 int GetKeyStates(KeyStates& out) { FORWARD(-1, GetKeyStates(out)); }
@@ -58,33 +61,35 @@ int GetMouseButtons() { FORWARD(0, GetMouseButtons()); }
 int GetMouseWheel(int clear) { FORWARD(0, GetMouseWheel(clear)); }
 int IsKeyDown(int keyCode) { FORWARD(0, IsKeyDown(keyCode)); }
 
-Handle LoadImage(const char* path) { FORWARD(kInvalidHandle, LoadImage(path)); }
+ImageHandle LoadImage(const char* path) { FORWARD(kInvalidHandle, LoadImage(path)); }
 int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                   Handle* out) {
+                   ImageHandle* out) {
   FORWARD(-1, LoadImageStrip(path, count, across, down, cellW, cellH, out));
 }
-int DrawImage(int x, int y, Handle image, bool transparent) {
+int DrawImage(int x, int y, ImageHandle image, bool transparent) {
   FORWARD(-1, DrawImage(x, y, image, transparent));
 }
-int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
-                     bool mirrored) {
+int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
+                     bool transparent, bool mirrored) {
   FORWARD(-1, DrawImageRotated(cx, cy, scale, angle, image, transparent, mirrored));
 }
 int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
   FORWARD(-1, DrawBox(x1, y1, x2, y2, color, filled));
 }
 int SetBlendMode(int mode, int param) { FORWARD(-1, SetBlendMode(mode, param)); }
-int DeleteImage(Handle image) { FORWARD(-1, DeleteImage(image)); }
-int GetImageSize(Handle image, int* w, int* h) { FORWARD(-1, GetImageSize(image, w, h)); }
+int DeleteImage(ImageHandle image) { FORWARD(-1, DeleteImage(image)); }
+int GetImageSize(ImageHandle image, int* w, int* h) { FORWARD(-1, GetImageSize(image, w, h)); }
 
-Handle MakeScreen(int w, int h, bool alpha) { FORWARD(kInvalidHandle, MakeScreen(w, h, alpha)); }
-int CaptureScreen(int x1, int y1, int x2, int y2, Handle dst) {
+ImageHandle MakeScreen(int w, int h, bool alpha) {
+  FORWARD(kInvalidHandle, MakeScreen(w, h, alpha));
+}
+int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle dst) {
   FORWARD(-1, CaptureScreen(x1, y1, x2, y2, dst));
 }
-Handle LoadPixelShader(const char* path) { FORWARD(kInvalidHandle, LoadPixelShader(path)); }
-int DeleteShader(Handle shader) { FORWARD(-1, DeleteShader(shader)); }
-int SetPixelShader(Handle shader) { FORWARD(-1, SetPixelShader(shader)); }
-int SetShaderTexture(int stage, Handle image) { FORWARD(-1, SetShaderTexture(stage, image)); }
+ShaderHandle LoadPixelShader(const char* path) { FORWARD(kInvalidHandle, LoadPixelShader(path)); }
+int DeleteShader(ShaderHandle shader) { FORWARD(-1, DeleteShader(shader)); }
+int SetPixelShader(ShaderHandle shader) { FORWARD(-1, SetPixelShader(shader)); }
+int SetShaderTexture(int stage, ImageHandle image) { FORWARD(-1, SetShaderTexture(stage, image)); }
 int SetShaderConstant(int reg, const ShaderConstant& v) { FORWARD(-1, SetShaderConstant(reg, v)); }
 int DrawPolygonsWithShader(const ShaderVertex* v, int n) {
   FORWARD(-1, DrawPolygonsWithShader(v, n));
@@ -92,15 +97,15 @@ int DrawPolygonsWithShader(const ShaderVertex* v, int n) {
 
 int SetDefaultFont(const char* face, int charset) { FORWARD(-1, SetDefaultFont(face, charset)); }
 int SetDefaultFontType(int type) { FORWARD(-1, SetDefaultFontType(type)); }
-Handle CreateFont(const char* face, int size, int thickness, int type) {
+FontHandle CreateFont(const char* face, int size, int thickness, int type) {
   FORWARD(kInvalidHandle, CreateFont(face, size, thickness, type));
 }
-int DeleteFont(Handle font) { FORWARD(-1, DeleteFont(font)); }
+int DeleteFont(FontHandle font) { FORWARD(-1, DeleteFont(font)); }
 Color MakeColor(int r, int g, int b) {
   return (static_cast<Color>(r & 0xff) << 16) | (static_cast<Color>(g & 0xff) << 8) |
          static_cast<Color>(b & 0xff);
 }
-int DrawText(int x, int y, const char* s, Color c, Handle font) {
+int DrawText(int x, int y, const char* s, Color c, FontHandle font) {
   FORWARD(-1, DrawText(x, y, s, c, font));
 }
 int SetFontSize(int size) { FORWARD(-1, SetFontSize(size)); }
@@ -113,14 +118,16 @@ int DrawFormattedText(int x, int y, Color color, const char* format, ...) {
   FORWARD(-1, DrawFormattedText(x, y, color, text.data()));
 }
 
-Handle LoadSound(const char* path, int buffers) {
+SoundHandle LoadSound(const char* path, int buffers) {
   FORWARD(kInvalidHandle, LoadSound(path, buffers));
 }
-int PlaySound(Handle s, int mode, bool fromStart) { FORWARD(-1, PlaySound(s, mode, fromStart)); }
-int StopSound(Handle s) { FORWARD(-1, StopSound(s)); }
-int DeleteSound(Handle s) { FORWARD(-1, DeleteSound(s)); }
-int DeleteSoundWhenDone(Handle s) { FORWARD(-1, DeleteSoundWhenDone(s)); }
-int SetSoundLoopPoint(Handle s, int ms) { FORWARD(-1, SetSoundLoopPoint(s, ms)); }
+int PlaySound(SoundHandle s, int mode, bool fromStart) {
+  FORWARD(-1, PlaySound(s, mode, fromStart));
+}
+int StopSound(SoundHandle s) { FORWARD(-1, StopSound(s)); }
+int DeleteSound(SoundHandle s) { FORWARD(-1, DeleteSound(s)); }
+int DeleteSoundWhenDone(SoundHandle s) { FORWARD(-1, DeleteSoundWhenDone(s)); }
+int SetSoundLoopPoint(SoundHandle s, int ms) { FORWARD(-1, SetSoundLoopPoint(s, ms)); }
 int DeleteAllSounds() { FORWARD(-1, DeleteAllSounds()); }
 int PlaySoundFile(const char* path, int mode) { FORWARD(-1, PlaySoundFile(path, mode)); }
 int StopSoundFile() { FORWARD(-1, StopSoundFile()); }

@@ -3,22 +3,19 @@
 // real game, recording for tests and tools) carries them out. Nothing outside
 // platform/ includes SDL, OpenGL or the audio library.
 //
-// Handles are 32-bit signed: -1 is a failed load, 0 was never loaded, and an
-// invalid or freed handle makes every call on it a quiet no-op. A freed handle
-// is never issued again.
+// Handles (handles.h) are typed by kind, 32-bit signed inside: -1 is a failed
+// load, 0 was never loaded, and an invalid or freed handle makes every call on
+// it a quiet no-op. A freed handle is never issued again.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "platform/handles.h"
+
 namespace platform {
 
-using Handle = std::int32_t;
 using Color = std::uint32_t;  // 0x00RRGGBB, made by MakeColor
-
-constexpr Handle kInvalidHandle = -1;
-constexpr Handle kNoHandle = 0;
-constexpr Handle kBackBuffer = -2;  // draw target and GetImageSize argument
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
@@ -48,6 +45,9 @@ struct ShaderVertex {
   float u = 0, v = 0, su = 0, sv = 0;
 };
 using ShaderConstant = std::array<float, 4>;
+// The shader's constant registers (c[0] to c[31]) and texture stages (0 to 3).
+constexpr int kShaderConstantCount = 32;
+constexpr int kShaderTextureStages = 4;
 
 // --- Window and frame ------------------------------------------------------
 int SetWindowTitle(const char* utf8Title);
@@ -61,7 +61,7 @@ int PlatformEnd();
 int ProcessMessages();  // nonzero once the window was closed or the platform failed
 int ClearScreen();
 int FlipScreen();  // presents the back buffer, paced to 60 frames per second
-int SetDrawTarget(Handle screen);
+int SetDrawTarget(ImageHandle screen);
 int ShowMouseCursor(int show);
 
 // --- Input -------------------------------------------------------------------
@@ -72,50 +72,50 @@ int GetMouseWheel(int clear);          // notches since the last clearing call
 int IsKeyDown(int keyCode);
 
 // --- Pictures ----------------------------------------------------------------
-Handle LoadImage(const char* path);
+ImageHandle LoadImage(const char* path);
 // Cuts `count` cells of cellW x cellH, `across` per row, `down` rows, left to
 // right then top to bottom. Writes `count` handles to `out`; 0 or -1.
 int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                   Handle* out);
-int DrawImage(int x, int y, Handle image, bool transparent);
+                   ImageHandle* out);
+int DrawImage(int x, int y, ImageHandle image, bool transparent);
 // Centred at (cx, cy), scaled, turned clockwise by `angle` radians.
-int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
-                     bool mirrored = false);
+int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
+                     bool transparent, bool mirrored = false);
 int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled);
 int SetBlendMode(int mode, int param);
-int DeleteImage(Handle image);
-int GetImageSize(Handle image, int* width, int* height);
+int DeleteImage(ImageHandle image);
+int GetImageSize(ImageHandle image, int* width, int* height);
 
 // --- Pixel-shader effect -------------------------------------------------------
-Handle MakeScreen(int width, int height, bool withAlpha);
-int CaptureScreen(int x1, int y1, int x2, int y2, Handle destination);
-Handle LoadPixelShader(const char* path);
-int DeleteShader(Handle shader);
-int SetPixelShader(Handle shader);
-int SetShaderTexture(int stage, Handle image);
+ImageHandle MakeScreen(int width, int height, bool withAlpha);
+int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination);
+ShaderHandle LoadPixelShader(const char* path);
+int DeleteShader(ShaderHandle shader);
+int SetPixelShader(ShaderHandle shader);
+int SetShaderTexture(int stage, ImageHandle image);
 int SetShaderConstant(int reg, const ShaderConstant& value);
 int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount);
 
 // --- Text --------------------------------------------------------------------
 int SetDefaultFont(const char* face, int charset);
 int SetDefaultFontType(int type);
-Handle CreateFont(const char* face, int size, int thickness, int type);
-int DeleteFont(Handle font);
+FontHandle CreateFont(const char* face, int size, int thickness, int type);
+int DeleteFont(FontHandle font);
 Color MakeColor(int r, int g, int b);
-int DrawText(int x, int y, const char* utf8, Color color, Handle font);
+int DrawText(int x, int y, const char* utf8, Color color, FontHandle font);
 int SetFontSize(int size);
 int DrawFormattedText(int x, int y, Color color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
 // --- Sound -------------------------------------------------------------------
-Handle LoadSound(const char* path, int buffers);
-int PlaySound(Handle sound, int mode, bool fromStart = true);
-int StopSound(Handle sound);
-int DeleteSound(Handle sound);
+SoundHandle LoadSound(const char* path, int buffers);
+int PlaySound(SoundHandle sound, int mode, bool fromStart = true);
+int StopSound(SoundHandle sound);
+int DeleteSound(SoundHandle sound);
 // Frees the sound once it has played out (at once when it is not playing):
 // a jingle may outlive the scene that started it.
-int DeleteSoundWhenDone(Handle sound);
-int SetSoundLoopPoint(Handle sound, int milliseconds);
+int DeleteSoundWhenDone(SoundHandle sound);
+int SetSoundLoopPoint(SoundHandle sound, int milliseconds);
 int DeleteAllSounds();  // also stops the file sound
 int PlaySoundFile(const char* path, int mode);
 int StopSoundFile();

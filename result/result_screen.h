@@ -36,8 +36,8 @@ class ResultScreen : public scene::BaseScene {
 
  private:
   StageResult stage;
-  platform::Handle resultImage = platform::kNoHandle;
-  platform::Handle resultBackImage = platform::kNoHandle;
+  platform::ImageHandle resultImage = platform::kNoHandle;
+  platform::ImageHandle resultBackImage = platform::kNoHandle;
   scene::CursorImages cursorImages;
   bool cleared = false;
 };

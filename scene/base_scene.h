@@ -28,7 +28,7 @@ class BaseScene : public Task {
   void ReleaseResources() { resources.ReleaseAll(); }
 
  protected:
-  platform::Handle baseImage = platform::kNoHandle;
+  platform::ImageHandle baseImage = platform::kNoHandle;
   SceneResources resources;
   ISceneChanger* sceneChanger;
 };

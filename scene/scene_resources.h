@@ -4,6 +4,7 @@
 // scene's Finalize.
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "platform/platform.h"
@@ -16,26 +17,28 @@ class SceneResources {
   SceneResources(const SceneResources&) = delete;
   SceneResources& operator=(const SceneResources&) = delete;
 
-  platform::Handle LoadImage(const char* path);
+  platform::ImageHandle LoadImage(const char* path);
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                     platform::Handle* out);
-  platform::Handle CreateFont(const char* face, int size, int thickness, int type);
-  platform::Handle LoadSound(const char* path, int buffers);
+                     platform::ImageHandle* out);
+  platform::FontHandle CreateFont(const char* face, int size, int thickness, int type);
+  platform::SoundHandle LoadSound(const char* path, int buffers);
   // A sound that may still be playing when the scene ends (a jingle that
   // carries on into the next screen): it is freed once it has played out.
-  platform::Handle LoadSoundKeptToEnd(const char* path, int buffers);
+  platform::SoundHandle LoadSoundKeptToEnd(const char* path, int buffers);
 
   // Frees everything loaded so far, in the order it was loaded.
   void ReleaseAll();
 
  private:
-  enum class Kind { Image, Font, Sound, SoundKeptToEnd };
-  struct Entry {
-    Kind kind;
-    platform::Handle handle;
+  // A sound that plays out before it goes.
+  struct SoundKeptToEnd {
+    platform::SoundHandle sound;
   };
+  using Entry = std::variant<platform::ImageHandle, platform::FontHandle, platform::SoundHandle,
+                             SoundKeptToEnd>;
 
-  platform::Handle Keep(Kind kind, platform::Handle handle);
+  template <typename H>
+  H Keep(H handle, bool keptToEnd = false);
 
   std::vector<Entry> entries;
 };

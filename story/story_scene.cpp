@@ -19,7 +19,8 @@ constexpr int kFlightHold = 213;
 // pictures, no rows, and the first click leaves.
 const Route kNoRoute{};
 
-platform::Handle& PictureSlot(std::array<platform::Handle, kPicCount>& pictures, Pic pic) {
+platform::ImageHandle& PictureSlot(std::array<platform::ImageHandle, kPicCount>& pictures,
+                                   Pic pic) {
   return pictures[static_cast<std::size_t>(pic)];
 }
 

@@ -27,13 +27,13 @@ class StoryScene : public scene::BaseScene {
 
   const SceneScript* script;
   const Route* route = nullptr;  // the chosen character's script
-  std::array<platform::Handle, kPicCount> pictures{};
-  platform::Handle backgroundImage = platform::kNoHandle;
-  platform::Handle windowImage = platform::kNoHandle;
+  std::array<platform::ImageHandle, kPicCount> pictures{};
+  platform::ImageHandle backgroundImage = platform::kNoHandle;
+  platform::ImageHandle windowImage = platform::kNoHandle;
   int frameCounter = 0;  // drives the moving pictures of animated steps
   int step = 0;          // clicks taken so far: the step on screen
-  platform::Handle textFont = platform::kNoHandle;
-  platform::Handle bigFont = platform::kNoHandle;
+  platform::FontHandle textFont = platform::kNoHandle;
+  platform::FontHandle bigFont = platform::kNoHandle;
   scene::CursorImages cursorImages;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/recording/recording_backend.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 
 #include "platform/png_size.h"
 #include "platform/wav_info.h"
@@ -27,12 +27,12 @@ Record& RecordingBackend::Add(std::string op) {
   return r;
 }
 
-std::string RecordingBackend::ImageName(Handle h) const {
+std::string RecordingBackend::ImageName(ImageHandle h) const {
   const Image* img = images_.Find(h);
   return img ? img->name : std::string();
 }
 
-std::string RecordingBackend::SoundName(Handle h) const {
+std::string RecordingBackend::SoundName(SoundHandle h) const {
   const Sound* s = sounds_.Find(h);
   return s ? s->name : std::string();
 }
@@ -41,17 +41,17 @@ bool RecordingBackend::Playing(const Sound& s) const {
   return s.playing && (s.looping || frame_ < s.startFrame + s.lengthFrames);
 }
 
-bool RecordingBackend::IsSoundPlaying(Handle h) const {
+bool RecordingBackend::IsSoundPlaying(SoundHandle h) const {
   const Sound* s = sounds_.Find(h);
   return s != nullptr && Playing(*s);
 }
 
-int RecordingBackend::SoundLoopPoint(Handle h) const {
+int RecordingBackend::SoundLoopPoint(SoundHandle h) const {
   const Sound* s = sounds_.Find(h);
   return s ? s->loopPointMs : 0;
 }
 
-void RecordingBackend::AddImageField(Record& r, Handle h) const {
+void RecordingBackend::AddImageField(Record& r, ImageHandle h) const {
   const Image* img = images_.Find(h);
   if (img)
     r.Set("image", img->name);
@@ -62,10 +62,6 @@ void RecordingBackend::AddImageField(Record& r, Handle h) const {
 void RecordingBackend::AddColorField(Record& r, Color c) const {
   r.Set("color", std::vector<int>{static_cast<int>((c >> 16) & 0xff),
                                   static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff)});
-}
-
-bool RecordingBackend::FileMissing(const char* path) const {
-  return options_.missingFilesFail && !std::filesystem::exists(path);
 }
 
 // --- Window and frame ---------------------------------------------------------
@@ -86,7 +82,7 @@ int RecordingBackend::SetWindowed(int windowed) {
 }
 int RecordingBackend::SetGraphicsBackend(int backend) {
   Add("SetGraphicsBackend").Set("backend", backend);
-  return running_ ? -1 : 0;
+  return 0;
 }
 bool RecordingBackend::AskYesNo(const char* text, const char* caption) {
   Add("AskYesNo").Set("text", std::string(text)).Set("caption", std::string(caption));
@@ -137,7 +133,7 @@ int RecordingBackend::FlipScreen() {
     Apply(script_[nextEvent_++]);
   return 0;
 }
-int RecordingBackend::SetDrawTarget(Handle screen) {
+int RecordingBackend::SetDrawTarget(ImageHandle screen) {
   Add("SetDrawTarget")
       .Set("screen", screen == kBackBuffer ? std::string("back") : ImageName(screen));
   return 0;
@@ -170,20 +166,20 @@ int RecordingBackend::IsKeyDown(int keyCode) {
 
 // --- Pictures ---------------------------------------------------------------------
 
-Handle RecordingBackend::LoadImage(const char* path) {
+ImageHandle RecordingBackend::LoadImage(const char* path) {
   Record& r = Add("LoadImage").Set("path", std::string(path));
-  if (FileMissing(path)) {
+  if (files_.ReadPicture(path) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
   const ImageSize size = ReadPngSize(path).value_or(ImageSize{});
-  const Handle h = images_.Add({path, size.width, size.height});
-  r.Set("handle", h);
+  const ImageHandle h = images_.Add({path, size.width, size.height});
+  r.Set("handle", h.value());
   return h;
 }
 
 int RecordingBackend::LoadImageStrip(const char* path, int count, int across, int down, int cellW,
-                                     int cellH, Handle* out) {
+                                     int cellH, ImageHandle* out) {
   Add("LoadImageStrip")
       .Set("path", std::string(path))
       .Set("count", count)
@@ -191,25 +187,23 @@ int RecordingBackend::LoadImageStrip(const char* path, int count, int across, in
       .Set("down", down)
       .Set("cellWidth", cellW)
       .Set("cellHeight", cellH);
-  if (count <= 0 || across <= 0 || down <= 0 || count > across * down || out == nullptr) return -1;
-  if (FileMissing(path)) {
-    std::fill(out, out + count, kInvalidHandle);
-    return -1;
-  }
+  // The cells must lie within the picture, as the game cuts them.
+  const std::optional<ImageSize> size = files_.ReadPicture(path) ? ReadPngSize(path) : std::nullopt;
+  if (!size || size->width < across * cellW || size->height < down * cellH) return -1;
   for (int i = 0; i < count; ++i)
     out[i] = images_.Add({std::string(path) + "#" + std::to_string(i), cellW, cellH});
   return 0;
 }
 
-int RecordingBackend::DrawImage(int x, int y, Handle image, bool transparent) {
+int RecordingBackend::DrawImage(int x, int y, ImageHandle image, bool transparent) {
   Record& r = Add("DrawImage").Set("x", x).Set("y", y);
   AddImageField(r, image);
   r.Set("transparent", transparent ? 1 : 0);
   return images_.Find(image) ? 0 : -1;
 }
 
-int RecordingBackend::DrawImageRotated(int cx, int cy, double scale, double angle, Handle image,
-                                       bool transparent, bool mirrored) {
+int RecordingBackend::DrawImageRotated(int cx, int cy, double scale, double angle,
+                                       ImageHandle image, bool transparent, bool mirrored) {
   Record& r =
       Add("DrawImageRotated").Set("cx", cx).Set("cy", cy).Set("scale", scale).Set("angle", angle);
   AddImageField(r, image);
@@ -231,13 +225,13 @@ int RecordingBackend::SetBlendMode(int mode, int param) {
   return 0;
 }
 
-int RecordingBackend::DeleteImage(Handle image) {
+int RecordingBackend::DeleteImage(ImageHandle image) {
   Record& r = Add("DeleteImage");
   AddImageField(r, image);
   return images_.Remove(image) ? 0 : -1;
 }
 
-int RecordingBackend::GetImageSize(Handle image, int* width, int* height) {
+int RecordingBackend::GetImageSize(ImageHandle image, int* width, int* height) {
   int w = 0, h = 0;
   if (image == kBackBuffer) {
     w = kScreenWidth, h = kScreenHeight;
@@ -253,28 +247,28 @@ int RecordingBackend::GetImageSize(Handle image, int* width, int* height) {
 
 // --- Pixel-shader effect ------------------------------------------------------------
 
-Handle RecordingBackend::MakeScreen(int width, int height, bool withAlpha) {
-  const Handle h = images_.Add({"screen", width, height});
-  images_.Find(h)->name = "screen#" + std::to_string(h);
+ImageHandle RecordingBackend::MakeScreen(int width, int height, bool withAlpha) {
+  const ImageHandle h = images_.Add({"screen", width, height});
+  images_.Find(h)->name = "screen#" + std::to_string(h.value());
   Add("MakeScreen").Set("width", width).Set("height", height).Set("alpha", withAlpha ? 1 : 0);
   return h;
 }
-int RecordingBackend::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
+int RecordingBackend::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) {
   Record& r = Add("CaptureScreen").Set("x1", x1).Set("y1", y1).Set("x2", x2).Set("y2", y2);
   AddImageField(r, destination);
   return images_.Find(destination) ? 0 : -1;
 }
-Handle RecordingBackend::LoadPixelShader(const char* path) {
+ShaderHandle RecordingBackend::LoadPixelShader(const char* path) {
   Record& r = Add("LoadPixelShader").Set("path", std::string(path));
-  if (!std::filesystem::exists(path) && options_.missingFilesFail) {
+  if (files_.ReadShader(path) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
-  const Handle h = shaders_.Add(path);
-  r.Set("handle", h);
+  const ShaderHandle h = shaders_.Add(path);
+  r.Set("handle", h.value());
   return h;
 }
-int RecordingBackend::DeleteShader(Handle shader) {
+int RecordingBackend::DeleteShader(ShaderHandle shader) {
   Record& r = Add("DeleteShader");
   const std::string* name = shaders_.Find(shader);
   if (name)
@@ -283,7 +277,7 @@ int RecordingBackend::DeleteShader(Handle shader) {
     r.Set("shader", std::monostate{});
   return shaders_.Remove(shader) ? 0 : -1;
 }
-int RecordingBackend::SetPixelShader(Handle shader) {
+int RecordingBackend::SetPixelShader(ShaderHandle shader) {
   Record& r = Add("SetPixelShader");
   const std::string* name = shaders_.Find(shader);
   if (name)
@@ -292,7 +286,7 @@ int RecordingBackend::SetPixelShader(Handle shader) {
     r.Set("shader", std::monostate{});
   return name ? 0 : -1;
 }
-int RecordingBackend::SetShaderTexture(int stage, Handle image) {
+int RecordingBackend::SetShaderTexture(int stage, ImageHandle image) {
   Record& r = Add("SetShaderTexture").Set("stage", stage);
   AddImageField(r, image);
   return 0;
@@ -331,8 +325,8 @@ int RecordingBackend::SetDefaultFontType(int type) {
   Add("SetDefaultFontType").Set("type", type);
   return 0;
 }
-Handle RecordingBackend::CreateFont(const char* face, int size, int thickness, int type) {
-  const Handle h = fonts_.Add({face, size, thickness, type});
+FontHandle RecordingBackend::CreateFont(const char* face, int size, int thickness, int type) {
+  const FontHandle h = fonts_.Add({face, size, thickness, type});
   Add("CreateFont")
       .Set("font.face", std::string(face))
       .Set("font.size", size)
@@ -340,11 +334,11 @@ Handle RecordingBackend::CreateFont(const char* face, int size, int thickness, i
       .Set("font.type", type);
   return h;
 }
-int RecordingBackend::DeleteFont(Handle font) {
+int RecordingBackend::DeleteFont(FontHandle font) {
   Add("DeleteFont");
   return fonts_.Remove(font) ? 0 : -1;
 }
-int RecordingBackend::DrawText(int x, int y, const char* text, Color color, Handle font) {
+int RecordingBackend::DrawText(int x, int y, const char* text, Color color, FontHandle font) {
   Record& r = Add("DrawText").Set("x", x).Set("y", y).Set("text", std::string(text));
   AddColorField(r, color);
   if (const Font* f = fonts_.Find(font)) {
@@ -374,9 +368,9 @@ int RecordingBackend::DrawFormattedText(int x, int y, Color color, const char* t
 
 // --- Sound -----------------------------------------------------------------------------------
 
-Handle RecordingBackend::LoadSound(const char* path, int buffers) {
+SoundHandle RecordingBackend::LoadSound(const char* path, int buffers) {
   Record& r = Add("LoadSound").Set("sound", std::string(path)).Set("buffers", buffers);
-  if (FileMissing(path)) {
+  if (files_.ReadSound(path) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
@@ -384,11 +378,11 @@ Handle RecordingBackend::LoadSound(const char* path, int buffers) {
   sound.name = path;
   const double seconds = ReadWavSeconds(path).value_or(0.0);
   sound.lengthFrames = static_cast<int>(seconds * 60.0 + 0.999);
-  const Handle h = sounds_.Add(sound);
-  r.Set("handle", h);
+  const SoundHandle h = sounds_.Add(sound);
+  r.Set("handle", h.value());
   return h;
 }
-int RecordingBackend::PlaySound(Handle sound, int mode, bool fromStart) {
+int RecordingBackend::PlaySound(SoundHandle sound, int mode, bool fromStart) {
   Sound* s = sounds_.Find(sound);
   Record& r = Add("PlaySound");
   if (s)
@@ -402,7 +396,7 @@ int RecordingBackend::PlaySound(Handle sound, int mode, bool fromStart) {
   s->looping = mode == kPlayLoop;
   return 0;
 }
-int RecordingBackend::StopSound(Handle sound) {
+int RecordingBackend::StopSound(SoundHandle sound) {
   Sound* s = sounds_.Find(sound);
   Record& r = Add("StopSound");
   if (s)
@@ -413,12 +407,12 @@ int RecordingBackend::StopSound(Handle sound) {
   s->playing = false;
   return 0;
 }
-int RecordingBackend::DeleteSound(Handle sound) {
+int RecordingBackend::DeleteSound(SoundHandle sound) {
   Record& r = Add("DeleteSound");
   r.Set("sound", SoundName(sound));
   return sounds_.Remove(sound) ? 0 : -1;
 }
-int RecordingBackend::DeleteSoundWhenDone(Handle sound) {
+int RecordingBackend::DeleteSoundWhenDone(SoundHandle sound) {
   Record& r = Add("DeleteSoundWhenDone");
   r.Set("sound", SoundName(sound));
   const Sound* s = sounds_.Find(sound);
@@ -430,7 +424,7 @@ int RecordingBackend::DeleteSoundWhenDone(Handle sound) {
   return 0;
 }
 
-int RecordingBackend::SetSoundLoopPoint(Handle sound, int ms) {
+int RecordingBackend::SetSoundLoopPoint(SoundHandle sound, int ms) {
   Sound* s = sounds_.Find(sound);
   Record& r = Add("SetSoundLoopPoint");
   if (s)
@@ -451,7 +445,8 @@ int RecordingBackend::DeleteAllSounds() {
 }
 int RecordingBackend::PlaySoundFile(const char* path, int mode) {
   Add("PlaySoundFile").Set("sound", std::string(path)).Set("mode", mode);
-  if (FileMissing(path)) return -1;
+  // Read only to be judged as the game judges it; nothing plays here.
+  if (FileBytes tune; !files_.ReadSoundInto(path, tune)) return -1;
   fileSound_ = path;
   return 0;
 }

@@ -1,7 +1,10 @@
 // A backend without a window: every call the scenes make is recorded with its
 // arguments, handles shown as the file or face they came from. Input comes
 // from a script, Random from a seeded generator. Tests and tools run the real
-// scenes on it.
+// scenes on it. Files are read and judged as the SDL kit judges them
+// (RunTimeFiles), so a load fails here exactly where the game's would; the
+// rules of handles and of the start and end are the shared front's
+// (CheckedBackend), which stands before this backend once installed.
 #pragma once
 
 #include <cstdint>
@@ -14,16 +17,16 @@
 #include "platform/handle_table.h"
 #include "platform/recording/input_script.h"
 #include "platform/recording/record.h"
+#include "platform/run_time_files.h"
 
 namespace platform {
 
 struct RecordingOptions {
   std::uint32_t seed = 1;
-  bool answerYes = false;         // the start-up question
-  bool initFails = false;         // PlatformInit returns -1
-  int initFailures = 0;           // the first this many PlatformInit calls return -1
-  bool missingFilesFail = false;  // loads of absent files return -1
-  int frameLimit = -1;            // ProcessMessages reports a close after this many frames
+  bool answerYes = false;  // the start-up question
+  bool initFails = false;  // PlatformInit returns -1
+  int initFailures = 0;    // the first this many PlatformInit calls return -1
+  int frameLimit = -1;     // ProcessMessages reports a close after this many frames
 };
 
 class RecordingBackend : public Backend {
@@ -39,13 +42,13 @@ class RecordingBackend : public Backend {
   std::vector<Record> TakeRecords();
   const std::vector<Record>& records() const { return records_; }
 
-  std::string ImageName(Handle h) const;  // "" for an invalid handle
-  std::string SoundName(Handle h) const;
+  std::string ImageName(ImageHandle h) const;  // "" for an invalid handle
+  std::string SoundName(SoundHandle h) const;
   int blendMode() const { return blendMode_; }
   int blendParam() const { return blendParam_; }
   const std::string& fileSound() const { return fileSound_; }  // "" when none plays
-  bool IsSoundPlaying(Handle h) const;
-  int SoundLoopPoint(Handle h) const;
+  bool IsSoundPlaying(SoundHandle h) const;
+  int SoundLoopPoint(SoundHandle h) const;
   bool initialized() const { return running_; }
   bool ended() const { return ended_; }
   bool windowed() const { return windowed_ != 0; }
@@ -62,7 +65,7 @@ class RecordingBackend : public Backend {
   int ProcessMessages() override;
   int ClearScreen() override;
   int FlipScreen() override;
-  int SetDrawTarget(Handle screen) override;
+  int SetDrawTarget(ImageHandle screen) override;
   int ShowMouseCursor(int show) override;
 
   int GetKeyStates(KeyStates& out) override;
@@ -71,40 +74,40 @@ class RecordingBackend : public Backend {
   int GetMouseWheel(int clear) override;
   int IsKeyDown(int keyCode) override;
 
-  Handle LoadImage(const char* path) override;
+  ImageHandle LoadImage(const char* path) override;
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                     Handle* out) override;
-  int DrawImage(int x, int y, Handle image, bool transparent) override;
-  int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
-                       bool mirrored) override;
+                     ImageHandle* out) override;
+  int DrawImage(int x, int y, ImageHandle image, bool transparent) override;
+  int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
+                       bool transparent, bool mirrored) override;
   int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
   int SetBlendMode(int mode, int param) override;
-  int DeleteImage(Handle image) override;
-  int GetImageSize(Handle image, int* width, int* height) override;
+  int DeleteImage(ImageHandle image) override;
+  int GetImageSize(ImageHandle image, int* width, int* height) override;
 
-  Handle MakeScreen(int width, int height, bool withAlpha) override;
-  int CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) override;
-  Handle LoadPixelShader(const char* path) override;
-  int DeleteShader(Handle shader) override;
-  int SetPixelShader(Handle shader) override;
-  int SetShaderTexture(int stage, Handle image) override;
+  ImageHandle MakeScreen(int width, int height, bool withAlpha) override;
+  int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override;
+  ShaderHandle LoadPixelShader(const char* path) override;
+  int DeleteShader(ShaderHandle shader) override;
+  int SetPixelShader(ShaderHandle shader) override;
+  int SetShaderTexture(int stage, ImageHandle image) override;
   int SetShaderConstant(int reg, const ShaderConstant& value) override;
   int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
 
   int SetDefaultFont(const char* face, int charset) override;
   int SetDefaultFontType(int type) override;
-  Handle CreateFont(const char* face, int size, int thickness, int type) override;
-  int DeleteFont(Handle font) override;
-  int DrawText(int x, int y, const char* text, Color color, Handle font) override;
+  FontHandle CreateFont(const char* face, int size, int thickness, int type) override;
+  int DeleteFont(FontHandle font) override;
+  int DrawText(int x, int y, const char* text, Color color, FontHandle font) override;
   int SetFontSize(int size) override;
   int DrawFormattedText(int x, int y, Color color, const char* text) override;
 
-  Handle LoadSound(const char* path, int buffers) override;
-  int PlaySound(Handle sound, int mode, bool fromStart) override;
-  int StopSound(Handle sound) override;
-  int DeleteSound(Handle sound) override;
-  int DeleteSoundWhenDone(Handle sound) override;
-  int SetSoundLoopPoint(Handle sound, int milliseconds) override;
+  SoundHandle LoadSound(const char* path, int buffers) override;
+  int PlaySound(SoundHandle sound, int mode, bool fromStart) override;
+  int StopSound(SoundHandle sound) override;
+  int DeleteSound(SoundHandle sound) override;
+  int DeleteSoundWhenDone(SoundHandle sound) override;
+  int SetSoundLoopPoint(SoundHandle sound, int milliseconds) override;
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;
   int StopSoundFile() override;
@@ -134,11 +137,11 @@ class RecordingBackend : public Backend {
   bool Playing(const Sound& s) const;
 
   Record& Add(std::string op);
-  void AddImageField(Record& r, Handle h) const;
+  void AddImageField(Record& r, ImageHandle h) const;
   void AddColorField(Record& r, Color c) const;
-  bool FileMissing(const char* path) const;
 
   RecordingOptions options_;
+  RunTimeFiles files_;
   std::mt19937 rng_;
   std::vector<InputEvent> script_;
   std::size_t nextEvent_ = 0;
@@ -157,11 +160,11 @@ class RecordingBackend : public Backend {
 
   ScriptedInput input_;
 
-  HandleTable<Image> images_;
-  HandleTable<Font> fonts_;
-  HandleTable<Sound> sounds_;
-  std::vector<Handle> freeWhenDone_;
-  HandleTable<std::string> shaders_;
+  HandleTable<ImageHandle, Image> images_;
+  HandleTable<FontHandle, Font> fonts_;
+  HandleTable<SoundHandle, Sound> sounds_;
+  std::vector<SoundHandle> freeWhenDone_;
+  HandleTable<ShaderHandle, std::string> shaders_;
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ struct DrawKey {
   std::uint64_t target = 0;  // id of the surface drawn into
   SurfaceKey source;         // picture drawn, or the one copied into
   std::array<SurfaceKey, kShaderTextureStages> stages{};
-  Handle shader = kNoHandle;
+  ShaderHandle shader = kNoHandle;
   float opacity = 1.0f;
   Color color = 0;
   std::array<int, 6> rect{};  // copies: x, y, w, h, destination x, y

@@ -10,13 +10,13 @@ std::optional<FileCounts> ReadFileCounts(const Backend& backend) {
   return kit->fileCounts();
 }
 
-std::optional<bool> IsSoundPlaying(Backend& backend, Handle sound) {
+std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
   auto* kit = dynamic_cast<SdlKit*>(&backend);
   if (kit == nullptr) return std::nullopt;
   return kit->IsSoundPlaying(sound);
 }
 
-bool SdlKit::IsSoundPlaying(Handle sound) { return sound_.IsPlaying(sound); }
+bool SdlKit::IsSoundPlaying(SoundHandle sound) { return sound_.IsPlaying(sound); }
 
 FileCounts SdlKit::fileCounts() const {
   return {pictures_.live(), pictures_.decodes(), sound_.liveFiles(), sound_.fileDecodes(),

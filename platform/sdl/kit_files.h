@@ -20,6 +20,6 @@ struct FileCounts {
 // Empty when `backend` is not the SDL backend.
 std::optional<FileCounts> ReadFileCounts(const Backend& backend);
 // Whether any buffer of the sound plays; empty when `backend` is not the SDL backend.
-std::optional<bool> IsSoundPlaying(Backend& backend, Handle sound);
+std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound);
 
 }  // namespace platform::sdl

@@ -36,7 +36,7 @@ std::uint32_t LoopVoices::BytesFor(int ms, int frequency) const {
   return static_cast<std::uint32_t>(frames * static_cast<std::uint64_t>(frameBytes_));
 }
 
-void LoopVoices::Start(Handle owner, const std::uint8_t* data, std::uint32_t length,
+void LoopVoices::Start(SoundHandle owner, const std::uint8_t* data, std::uint32_t length,
                        std::uint32_t loopStart) {
   if (data == nullptr || length == 0) return;
   const std::lock_guard lock(mutex_);
@@ -59,13 +59,13 @@ void LoopVoices::Start(Handle owner, const std::uint8_t* data, std::uint32_t len
   slot->looped = false;
 }
 
-void LoopVoices::SetLoopStart(Handle owner, std::uint32_t loopStart) {
+void LoopVoices::SetLoopStart(SoundHandle owner, std::uint32_t loopStart) {
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_)
     if (v.active && v.owner == owner) v.loopStart = loopStart < v.length ? loopStart : 0;
 }
 
-void LoopVoices::Stop(Handle owner) {
+void LoopVoices::Stop(SoundHandle owner) {
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_)
     if (v.active && v.owner == owner) {
@@ -83,7 +83,7 @@ void LoopVoices::StopAll() {
     }
 }
 
-bool LoopVoices::IsPlaying(Handle owner) const {
+bool LoopVoices::IsPlaying(SoundHandle owner) const {
   const std::lock_guard lock(mutex_);
   return std::any_of(voices_.begin(), voices_.end(),
                      [&](const Voice& v) { return v.active && v.owner == owner; });

@@ -33,11 +33,12 @@ class LoopVoices {
   // Plays `length` bytes at `data` from the start, then from `loopStart`
   // forever. Restarts the owner's voice if it already plays. `data` must
   // outlive the voice (Stop it before freeing).
-  void Start(Handle owner, const std::uint8_t* data, std::uint32_t length, std::uint32_t loopStart);
-  void SetLoopStart(Handle owner, std::uint32_t loopStart);
-  void Stop(Handle owner);
+  void Start(SoundHandle owner, const std::uint8_t* data, std::uint32_t length,
+             std::uint32_t loopStart);
+  void SetLoopStart(SoundHandle owner, std::uint32_t loopStart);
+  void Stop(SoundHandle owner);
   void StopAll();
-  bool IsPlaying(Handle owner) const;
+  bool IsPlaying(SoundHandle owner) const;
 
   // Bytes for `ms` milliseconds of audio, whole frames, for the attached format.
   std::uint32_t BytesFor(int ms, int frequency) const;
@@ -47,7 +48,7 @@ class LoopVoices {
   // channels (any other format plays without fades).
   static constexpr int kMaxChannels = 8;
   struct Voice {
-    Handle owner = 0;
+    SoundHandle owner;
     const std::uint8_t* data = nullptr;
     std::uint32_t length = 0, loopStart = 0, position = 0;
     bool active = false;

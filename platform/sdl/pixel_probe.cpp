@@ -7,8 +7,8 @@
 
 namespace platform::sdl {
 
-std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, Handle screen, int x, int y, int w,
-                                            int h) {
+std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, ImageHandle screen, int x, int y,
+                                            int w, int h) {
   auto* kit = dynamic_cast<SdlKit*>(&backend);
   if (kit == nullptr || w <= 0 || h <= 0) return std::nullopt;
   return kit->ReadPixels(screen, x, y, w, h);
@@ -20,7 +20,8 @@ std::optional<FrameReport> LastFrameReport(Backend& backend) {
   return kit->frameReport();
 }
 
-std::optional<std::vector<Rgba>> SdlKit::ReadPixels(Handle screen, int x, int y, int w, int h) {
+std::optional<std::vector<Rgba>> SdlKit::ReadPixels(ImageHandle screen, int x, int y, int w,
+                                                    int h) {
   if (!running_) return std::nullopt;
   const Surface* surface = &renderer_->backBuffer();
   if (screen != kBackBuffer) {

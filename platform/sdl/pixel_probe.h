@@ -17,8 +17,8 @@ using Rgba = std::array<std::uint8_t, 4>;
 // The pixels of [x, x + w) x [y, y + h) of the back buffer (kBackBuffer) or
 // of an off-screen screen, row by row from the top. Empty when `backend` is
 // not a running SDL backend or `screen` cannot be read.
-std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, Handle screen, int x, int y, int w,
-                                            int h);
+std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, ImageHandle screen, int x, int y,
+                                            int w, int h);
 
 // Writes the whole back buffer to `path` as a PNG: the picture of the frame
 // drawn so far, or the one on screen when the frame was not drawn again.

@@ -23,8 +23,6 @@
 
 namespace platform::sdl {
 
-constexpr int kShaderConstantCount = 32;
-constexpr int kShaderTextureStages = 4;
 using ShaderConstants = std::array<ShaderConstant, kShaderConstantCount>;
 
 class PixelShader {

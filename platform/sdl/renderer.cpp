@@ -350,7 +350,7 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
 }
 
 void Renderer::DrawWithShader(
-    const PixelShader& shader, Handle shaderKey, const ShaderConstants& constants,
+    const PixelShader& shader, ShaderHandle shaderKey, const ShaderConstants& constants,
     const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
     const ShaderVertex* vertices, int triangleCount) {
   if (vertices == nullptr || triangleCount <= 0) return;

@@ -59,7 +59,7 @@ class Renderer {
   bool CopyToCell(int x, int y, int w, int h, const ImageCell& destination);
   // Triangles through a user pixel shader; a null stage samples nothing.
   // `key` names the shader for frame comparison (its handle: never reused).
-  void DrawWithShader(const PixelShader& shader, Handle key, const ShaderConstants& constants,
+  void DrawWithShader(const PixelShader& shader, ShaderHandle key, const ShaderConstants& constants,
                       const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
                       const ShaderVertex* vertices, int triangleCount);
   // The vertex stage that user pixel shaders are linked with.

@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/handle_table.h"
+#include "platform/run_time_files.h"
 #include "platform/sdl/font_open.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_report.h"
@@ -22,7 +23,6 @@
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
-#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
@@ -40,11 +40,11 @@ class SdlKit : public Backend {
   SdlKit& operator=(const SdlKit&) = delete;
 
   // What was drawn, for tests (pixel_probe.cpp).
-  std::optional<std::vector<std::array<std::uint8_t, 4>>> ReadPixels(Handle screen, int x, int y,
-                                                                     int w, int h);
+  std::optional<std::vector<std::array<std::uint8_t, 4>>> ReadPixels(ImageHandle screen, int x,
+                                                                     int y, int w, int h);
   // Decoded files shared between handles, for tests (kit_files.cpp).
   FileCounts fileCounts() const;
-  bool IsSoundPlaying(Handle sound);
+  bool IsSoundPlaying(SoundHandle sound);
   bool running() const { return running_; }
   const FrameReport& frameReport() const { return frameReport_; }
 
@@ -62,7 +62,7 @@ class SdlKit : public Backend {
   int ProcessMessages() override;
   int ClearScreen() override;
   int FlipScreen() override;
-  int SetDrawTarget(Handle screen) override;
+  int SetDrawTarget(ImageHandle screen) override;
   int ShowMouseCursor(int show) override;
 
   int GetKeyStates(KeyStates& out) override;
@@ -75,42 +75,42 @@ class SdlKit : public Backend {
   LiveCounts GetLiveCounts() const override;
 
   // --- pictures and the pixel shader (sdl_kit_pictures.cpp) ----------------------
-  Handle LoadImage(const char* path) override;
+  ImageHandle LoadImage(const char* path) override;
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                     Handle* out) override;
-  int DrawImage(int x, int y, Handle image, bool transparent) override;
-  int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
-                       bool mirrored) override;
+                     ImageHandle* out) override;
+  int DrawImage(int x, int y, ImageHandle image, bool transparent) override;
+  int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
+                       bool transparent, bool mirrored) override;
   int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
   int SetBlendMode(int mode, int param) override;
-  int DeleteImage(Handle image) override;
-  int GetImageSize(Handle image, int* width, int* height) override;
+  int DeleteImage(ImageHandle image) override;
+  int GetImageSize(ImageHandle image, int* width, int* height) override;
 
-  Handle MakeScreen(int width, int height, bool withAlpha) override;
-  int CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) override;
-  Handle LoadPixelShader(const char* path) override;
-  int DeleteShader(Handle shader) override;
-  int SetPixelShader(Handle shader) override;
-  int SetShaderTexture(int stage, Handle image) override;
+  ImageHandle MakeScreen(int width, int height, bool withAlpha) override;
+  int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override;
+  ShaderHandle LoadPixelShader(const char* path) override;
+  int DeleteShader(ShaderHandle shader) override;
+  int SetPixelShader(ShaderHandle shader) override;
+  int SetShaderTexture(int stage, ImageHandle image) override;
   int SetShaderConstant(int reg, const ShaderConstant& value) override;
   int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
 
   // --- text (sdl_kit_text.cpp) ------------------------------------------------------
   int SetDefaultFont(const char* face, int charset) override;
   int SetDefaultFontType(int type) override;
-  Handle CreateFont(const char* face, int size, int thickness, int type) override;
-  int DeleteFont(Handle font) override;
-  int DrawText(int x, int y, const char* text, Color color, Handle font) override;
+  FontHandle CreateFont(const char* face, int size, int thickness, int type) override;
+  int DeleteFont(FontHandle font) override;
+  int DrawText(int x, int y, const char* text, Color color, FontHandle font) override;
   int SetFontSize(int size) override;
   int DrawFormattedText(int x, int y, Color color, const char* text) override;
 
   // --- sound (sdl_kit_sound.cpp) -------------------------------------------------------
-  Handle LoadSound(const char* path, int buffers) override;
-  int PlaySound(Handle sound, int mode, bool fromStart) override;
-  int StopSound(Handle sound) override;
-  int DeleteSound(Handle sound) override;
-  int DeleteSoundWhenDone(Handle sound) override;
-  int SetSoundLoopPoint(Handle sound, int milliseconds) override;
+  SoundHandle LoadSound(const char* path, int buffers) override;
+  int PlaySound(SoundHandle sound, int mode, bool fromStart) override;
+  int StopSound(SoundHandle sound) override;
+  int DeleteSound(SoundHandle sound) override;
+  int DeleteSoundWhenDone(SoundHandle sound) override;
+  int SetSoundLoopPoint(SoundHandle sound, int milliseconds) override;
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;
   int StopSoundFile() override;
@@ -128,7 +128,7 @@ class SdlKit : public Backend {
   bool RealDisplay() const;
   bool OpenWindow();
   void TearDown();
-  const ImageCell* FindImage(Handle h) const;
+  const ImageCell* FindImage(ImageHandle h) const;
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
   // The picture's twice-sized version, when its file has one; else null.
@@ -136,12 +136,8 @@ class SdlKit : public Backend {
   // From this scale up, pictures draw from their twice-sized version.
   static constexpr double kSharpPictureScale = 1.5;
   // The font to draw with for a handle (0 = the default font); id for the cache.
-  const Font* ResolveFont(Handle font, int& cacheId);
-  int DrawRow(int x, int y, std::string_view text, Color color, Handle font);
-
-  // Far above any file of the game; a file this large is not one of ours.
-  static constexpr std::size_t kMaxPictureBytes = 32u << 20;
-  static constexpr std::size_t kMaxShaderBytes = 1u << 20;
+  const Font* ResolveFont(FontHandle font, int& cacheId);
+  int DrawRow(int x, int y, std::string_view text, Color color, FontHandle font);
 
   // Settings recorded before the start.
   std::string title_;
@@ -169,12 +165,12 @@ class SdlKit : public Backend {
   GlContext context_;
   std::unique_ptr<Renderer> renderer_;
   SharedFiles<Surface> pictures_;
-  HandleTable<ImageCell> images_;
+  HandleTable<ImageHandle, ImageCell> images_;
   // Picture handles whose file has a twice-sized version, with that version.
-  std::unordered_map<Handle, std::shared_ptr<Surface>> sharpPictures_;
-  HandleTable<PixelShader> shaders_;
-  Handle currentShader_ = kNoHandle;
-  std::array<Handle, kShaderTextureStages> stageImages_{};
+  std::unordered_map<ImageHandle, std::shared_ptr<Surface>> sharpPictures_;
+  HandleTable<ShaderHandle, PixelShader> shaders_;
+  ShaderHandle currentShader_ = kNoHandle;
+  std::array<ImageHandle, kShaderTextureStages> stageImages_{};
   ShaderConstants constants_{};
 
   std::string defaultFace_;
@@ -182,7 +178,7 @@ class SdlKit : public Backend {
   int defaultFontType_ = kFontTypeDefault;
   std::map<int, Font> defaultFonts_;  // by size
   EmAscents emAscents_;
-  HandleTable<Font> fonts_;
+  HandleTable<FontHandle, Font> fonts_;
   TextCache textCache_;
 
   SoundSystem sound_{files_};

@@ -7,23 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/png_check.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
 
-const ImageCell* SdlKit::FindImage(Handle h) const { return images_.Find(h); }
+const ImageCell* SdlKit::FindImage(ImageHandle h) const { return images_.Find(h); }
 
 std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
   return pictures_.Get(path, [&]() -> std::shared_ptr<Surface> {
-    const FileBytes* file = files_.ReadForDecoding(path, kMaxPictureBytes);
+    const FileBytes* file = files_.ReadPicture(path);
     if (file == nullptr) return nullptr;
-    // Checked before decoding: a broken or oversized picture has been seen
-    // to hang the decoder or make it ask for gigabytes.
-    if (auto fault = FindPngFault(*file)) {
-      files_.Reject(path, *fault);
-      return nullptr;
-    }
     SurfacePtr pixels(IMG_LoadTyped_RW(
         SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, "PNG"));
     if (!pixels) files_.Reject(path, IMG_GetError());
@@ -44,19 +37,19 @@ std::shared_ptr<Surface> SdlKit::LoadSharpPicture(const char* path, int width, i
   return surface;
 }
 
-Handle SdlKit::LoadImage(const char* path) {
+ImageHandle SdlKit::LoadImage(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
   const int w = surface->width, h = surface->height;
   auto sharp = LoadSharpPicture(path, w, h);
-  const Handle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
-  if (sharp && image > 0) sharpPictures_[image] = std::move(sharp);
+  const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
+  if (sharp && image.valid()) sharpPictures_[image] = std::move(sharp);
   return image;
 }
 
 int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                           Handle* out) {
+                           ImageHandle* out) {
   if (out == nullptr || count <= 0) return -1;
   std::fill(out, out + count, kInvalidHandle);
   if (!running_ || path == nullptr || across <= 0 || down <= 0 || count > across * down ||
@@ -70,7 +63,7 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
   return 0;
 }
 
-int SdlKit::DrawImage(int x, int y, Handle image, bool transparent) {
+int SdlKit::DrawImage(int x, int y, ImageHandle image, bool transparent) {
   const ImageCell* cell = FindImage(image);
   if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
   const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -79,7 +72,7 @@ int SdlKit::DrawImage(int x, int y, Handle image, bool transparent) {
   return 0;
 }
 
-int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, Handle image,
+int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
                              bool transparent, bool mirrored) {
   const ImageCell* cell = FindImage(image);
   if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
@@ -133,7 +126,7 @@ int SdlKit::SetBlendMode(int mode, int param) {
   return 0;
 }
 
-int SdlKit::DeleteImage(Handle image) {
+int SdlKit::DeleteImage(ImageHandle image) {
   const ImageCell* cell = FindImage(image);
   if (cell == nullptr) return -1;
   if (renderer_ && cell->surface.get() == renderer_->target()) renderer_->SetTarget(nullptr);
@@ -146,7 +139,7 @@ int SdlKit::DeleteImage(Handle image) {
   return 0;
 }
 
-int SdlKit::GetImageSize(Handle image, int* width, int* height) {
+int SdlKit::GetImageSize(ImageHandle image, int* width, int* height) {
   int w = 0, h = 0;
   if (image == kBackBuffer) {
     w = kScreenWidth;
@@ -162,14 +155,14 @@ int SdlKit::GetImageSize(Handle image, int* width, int* height) {
   return 0;
 }
 
-Handle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
+ImageHandle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
   if (!running_) return kInvalidHandle;
   auto surface = renderer_->MakeScreen(width, height, withAlpha);
   if (!surface) return kInvalidHandle;
   return images_.Add(ImageCell{std::move(surface), 0, 0, width, height});
 }
 
-int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
+int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) {
   ImageCell* cell = images_.Find(destination);
   if (!running_ || cell == nullptr) return -1;
   if (!cell->surface->framebuffer) {
@@ -187,9 +180,9 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) {
   return renderer_->CopyToCell(left, top, std::abs(x2 - x1), std::abs(y2 - y1), *cell) ? 0 : -1;
 }
 
-Handle SdlKit::LoadPixelShader(const char* path) {
+ShaderHandle SdlKit::LoadPixelShader(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
-  const FileBytes* file = files_.ReadForDecoding(path, kMaxShaderBytes);
+  const FileBytes* file = files_.ReadShader(path);
   if (file == nullptr) return kInvalidHandle;
   std::string log;
   auto shader = PixelShader::FromSource(std::string(file->begin(), file->end()), log);
@@ -200,19 +193,19 @@ Handle SdlKit::LoadPixelShader(const char* path) {
   return shaders_.Add(std::move(*shader));
 }
 
-int SdlKit::DeleteShader(Handle shader) {
+int SdlKit::DeleteShader(ShaderHandle shader) {
   // The frame drawn so far may still use the program.
   if (renderer_ && shaders_.Find(shader)) renderer_->Flush();
   if (shader == currentShader_) currentShader_ = kNoHandle;
   return shaders_.Remove(shader) ? 0 : -1;
 }
 
-int SdlKit::SetPixelShader(Handle shader) {
+int SdlKit::SetPixelShader(ShaderHandle shader) {
   currentShader_ = shader;
   return shaders_.Find(shader) ? 0 : -1;
 }
 
-int SdlKit::SetShaderTexture(int stage, Handle image) {
+int SdlKit::SetShaderTexture(int stage, ImageHandle image) {
   if (stage < 0 || stage >= kShaderTextureStages) return -1;
   stageImages_[static_cast<std::size_t>(stage)] = image;
   return 0;

@@ -26,7 +26,7 @@ int SdlKit::SetDefaultFontType(int type) {
   return 0;
 }
 
-Handle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
+FontHandle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
   if (!running_ || !ttfStarted_) return kInvalidHandle;
   const std::string name = (face != nullptr && *face != '\0') ? face : defaultFace_;
   Face opened = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness, emAscents_);
@@ -36,15 +36,15 @@ Handle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
   return fonts_.Add(Font{std::move(opened), smooth});
 }
 
-int SdlKit::DeleteFont(Handle font) {
+int SdlKit::DeleteFont(FontHandle font) {
   if (!fonts_.Remove(font)) return -1;
-  textCache_.Forget([font](int id) { return id == font; });
+  textCache_.Forget([font](int id) { return id == font.value(); });
   return 0;
 }
 
-const SdlKit::Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
+const SdlKit::Font* SdlKit::ResolveFont(FontHandle font, int& cacheId) {
   if (font != kNoHandle) {
-    cacheId = font;
+    cacheId = font.value();
     return fonts_.Find(font);
   }
   if (!ttfStarted_ || defaultFontSize_ <= 0) return nullptr;
@@ -59,7 +59,7 @@ const SdlKit::Font* SdlKit::ResolveFont(Handle font, int& cacheId) {
   return &it->second;
 }
 
-int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, Handle font) {
+int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, FontHandle font) {
   if (!running_) return -1;
   int cacheId = 0;
   const Font* f = ResolveFont(font, cacheId);
@@ -69,7 +69,7 @@ int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, Handle fon
   return 0;
 }
 
-int SdlKit::DrawText(int x, int y, const char* text, Color color, Handle font) {
+int SdlKit::DrawText(int x, int y, const char* text, Color color, FontHandle font) {
   if (text == nullptr) return -1;
   return DrawRow(x, y, text, color, font);
 }

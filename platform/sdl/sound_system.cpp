@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/wav_check.h"
-
 namespace platform::sdl {
 
 bool SoundSystem::Open() {
@@ -45,21 +43,11 @@ int SoundSystem::TakeChannel() {
   return channelCount_++;
 }
 
-bool SoundSystem::MendOrReject(const char* path, FileBytes& file) {
-  // The mixer's own readers trust the header; a hostile one has been seen
-  // to divide by zero or read far past its buffer.
-  if (auto fault = MendWav(file)) {
-    files_.Reject(path, *fault);
-    return false;
-  }
-  return true;
-}
-
-Handle SoundSystem::Load(const char* path, int buffers) {
+SoundHandle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
-    FileBytes* file = files_.ReadForDecoding(path, kMaxSoundBytes);
-    if (file == nullptr || !MendOrReject(path, *file)) return nullptr;
+    const FileBytes* file = files_.ReadSound(path);
+    if (file == nullptr) return nullptr;
     // The mixer converts the samples into a buffer of its own.
     ChunkPtr decoded(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
@@ -77,7 +65,7 @@ Handle SoundSystem::Load(const char* path, int buffers) {
   return sounds_.Add(std::move(sound));
 }
 
-int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
+int SoundSystem::Play(SoundHandle handle, int mode, bool fromStart) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   const bool loop = mode == kPlayLoop;
@@ -102,19 +90,19 @@ int SoundSystem::Play(Handle handle, int mode, bool fromStart) {
   return Mix_PlayChannel(s->channels[pick], s->chunk.get(), loop ? -1 : 0) < 0 ? -1 : 0;
 }
 
-void SoundSystem::Halt(Handle handle, Sound& sound) {
+void SoundSystem::Halt(SoundHandle handle, Sound& sound) {
   for (int c : sound.channels) Mix_HaltChannel(c);
   loopVoices_.Stop(handle);
 }
 
-int SoundSystem::Stop(Handle handle) {
+int SoundSystem::Stop(SoundHandle handle) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   Halt(handle, *s);
   return 0;
 }
 
-int SoundSystem::Delete(Handle handle) {
+int SoundSystem::Delete(SoundHandle handle) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   Halt(handle, *s);
@@ -124,7 +112,7 @@ int SoundSystem::Delete(Handle handle) {
   return 0;
 }
 
-int SoundSystem::DeleteWhenDone(Handle handle) {
+int SoundSystem::DeleteWhenDone(SoundHandle handle) {
   if (sounds_.Find(handle) == nullptr) return -1;
   if (!IsPlaying(handle)) return Delete(handle);
   freeWhenDone_.push_back(handle);
@@ -133,7 +121,7 @@ int SoundSystem::DeleteWhenDone(Handle handle) {
 
 void SoundSystem::FreeFinished() {
   for (std::size_t i = 0; i < freeWhenDone_.size();) {
-    const Handle h = freeWhenDone_[i];
+    const SoundHandle h = freeWhenDone_[i];
     if (sounds_.Find(h) != nullptr && IsPlaying(h)) {
       ++i;
       continue;
@@ -144,7 +132,7 @@ void SoundSystem::FreeFinished() {
   }
 }
 
-int SoundSystem::SetLoopPoint(Handle handle, int milliseconds) {
+int SoundSystem::SetLoopPoint(SoundHandle handle, int milliseconds) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   s->loopPointMs = std::max(milliseconds, 0);
@@ -154,7 +142,7 @@ int SoundSystem::SetLoopPoint(Handle handle, int milliseconds) {
 
 int SoundSystem::DeleteAll() {
   if (!open_) return 0;
-  sounds_.ForEach([&](Handle h, Sound& s) {
+  sounds_.ForEach([&](SoundHandle h, Sound& s) {
     Halt(h, s);
     freeChannels_.insert(freeChannels_.end(), s.channels.begin(), s.channels.end());
     chunks_.Linger(s.chunk);
@@ -168,9 +156,7 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  if (!files_.ReadInto(path, kMaxSoundBytes, nextMusicBytes_) ||
-      !MendOrReject(path, nextMusicBytes_))
-    return -1;
+  if (!files_.ReadSoundInto(path, nextMusicBytes_)) return -1;
   SDL_RWops* source =
       SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size()));
   // A looping tune plays as a loop voice, which fades it in and out; the
@@ -210,7 +196,7 @@ int SoundSystem::StopFile() {
   return 0;
 }
 
-bool SoundSystem::IsPlaying(Handle handle) {
+bool SoundSystem::IsPlaying(SoundHandle handle) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return false;
   if (loopVoices_.IsPlaying(handle)) return true;

@@ -8,8 +8,8 @@
 
 #include "platform/handle_table.h"
 #include "platform/platform.h"
+#include "platform/run_time_files.h"
 #include "platform/sdl/loop_voices.h"
-#include "platform/sdl/run_time_files.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
 
@@ -28,17 +28,17 @@ class SoundSystem {
   void Close();
   bool open() const { return open_; }
 
-  Handle Load(const char* path, int buffers);
-  int Play(Handle sound, int mode, bool fromStart);
-  int Stop(Handle sound);
-  int Delete(Handle sound);
+  SoundHandle Load(const char* path, int buffers);
+  int Play(SoundHandle sound, int mode, bool fromStart);
+  int Stop(SoundHandle sound);
+  int Delete(SoundHandle sound);
   // Frees the sound once none of its buffers plays any more.
-  int DeleteWhenDone(Handle sound);
+  int DeleteWhenDone(SoundHandle sound);
   // Frees the sounds waiting for their end that have ended; once a frame.
   void FreeFinished();
   // Frees the sound files whose last handle went during the frame.
   void EndFrame() { chunks_.EndFrame(); }
-  int SetLoopPoint(Handle sound, int milliseconds);
+  int SetLoopPoint(SoundHandle sound, int milliseconds);
   int DeleteAll();
   int PlayFile(const char* path, int mode);
   int StopFile();
@@ -48,7 +48,7 @@ class SoundSystem {
   int liveFiles() const { return chunks_.live(); }
   int fileDecodes() const { return chunks_.decodes(); }
   // Whether any of the sound's buffers (or its loop voice) is playing.
-  bool IsPlaying(Handle sound);
+  bool IsPlaying(SoundHandle sound);
 
  private:
   // Overlapping plays of one sound get a mixer channel each, up to this.
@@ -62,13 +62,7 @@ class SoundSystem {
     int loopPointMs = 0;
   };
 
-  // Far above any sound of the game (the longest music is under 10 MB).
-  static constexpr std::size_t kMaxSoundBytes = 64u << 20;
-
-  // Checks and mends a sound file for the mixer; false (and the file named
-  // on stderr) when it cannot be.
-  bool MendOrReject(const char* path, FileBytes& file);
-  void Halt(Handle handle, Sound& sound);
+  void Halt(SoundHandle handle, Sound& sound);
   int TakeChannel();
 
   bool open_ = false;
@@ -76,8 +70,8 @@ class SoundSystem {
   int channelCount_ = 0;
   std::vector<int> freeChannels_;
   SharedFiles<Mix_Chunk> chunks_;
-  HandleTable<Sound> sounds_;
-  std::vector<Handle> freeWhenDone_;
+  HandleTable<SoundHandle, Sound> sounds_;
+  std::vector<SoundHandle> freeWhenDone_;
   RunTimeFiles& files_;
   // The streamed music reads its file from memory while it plays; the bytes
   // are declared first so that they go after the music.
@@ -86,7 +80,7 @@ class SoundSystem {
   MusicPtr music_;
   // The looping file tune, played by the loop voice of kFileOwner, which no
   // sound handle can be.
-  static constexpr Handle kFileOwner = -2;
+  static constexpr SoundHandle kFileOwner{-2};
   ChunkPtr fileTune_;
   LoopVoices loopVoices_;
 };

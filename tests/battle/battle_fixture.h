@@ -58,7 +58,7 @@ class BattleFixture {
   BattleState& state() { return BattleTestAccess::State(h); }
   BattleScene& scene() { return BattleTestAccess::Scene(h); }
   Board& board() { return state().board; }
-  std::string SoundName(platform::Handle sound) { return h.backend().SoundName(sound); }
+  std::string SoundName(platform::SoundHandle sound) { return h.backend().SoundName(sound); }
 
   // Grabs the orb of one cell and drops it on another, one frame each:
   // press over `from`, move to `to`, release. Returns the release frame.

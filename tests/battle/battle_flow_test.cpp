@@ -314,8 +314,8 @@ TEST(BattleFlow, LeavingForTheResultKeepsTheWinningJinglePlaying) {
   b.clearedCount[0] = b.scoredCount[0] = 200;
   f.h.progress().movesUsed = 8;
   f.h.Run(2);
-  const platform::Handle clear = BattleTestAccess::Sounds(f.h).clearSound;
-  const platform::Handle music = BattleTestAccess::Sounds(f.h).musicSound;
+  const auto clear = BattleTestAccess::Sounds(f.h).clearSound;
+  const auto music = BattleTestAccess::Sounds(f.h).musicSound;
   ASSERT_TRUE(f.h.backend().IsSoundPlaying(clear));
   f.h.ClickAt(100, 100);
   const auto change = f.h.Step();

@@ -20,7 +20,7 @@ class BoardTest : public ::testing::Test {
   int DamagePlays() { return PlaysOf(h.backend().TakeRecords(), "music/damage.wav"); }
 
   GameHarness h;
-  platform::Handle damage = 0;
+  platform::SoundHandle damage;
   Board b{kCellPixels, kCellPixels};
 };
 

@@ -28,7 +28,7 @@ BENCHMARK(BM_BattleFrame);
 // Mark, collapse and refill a checkerboard: every orb lone, the worst case.
 void BM_MarkCollapseRefill(benchmark::State& state) {
   testing_support::GameHarness h;  // installs the seeded backend for Random
-  const platform::Handle damage = platform::LoadSound("music/damage.wav", 3);
+  const auto damage = platform::LoadSound("music/damage.wav", 3);
   battle::Board board{50, 50};
   for (auto _ : state) {
     state.PauseTiming();

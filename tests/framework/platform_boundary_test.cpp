@@ -14,7 +14,7 @@ namespace {
 
 class ThrowingBackend : public platform::RecordingBackend {
  public:
-  platform::Handle LoadImage(const char*) override {
+  platform::ImageHandle LoadImage(const char*) override {
     throw std::ios_base::failure("error reading the file: Is a directory");
   }
   int PlaySoundFile(const char*, int) override { throw std::bad_alloc(); }
@@ -23,6 +23,7 @@ class ThrowingBackend : public platform::RecordingBackend {
 
 TEST(PlatformBoundary, ExceptionsFromTheBackendBecomeFailures) {
   platform::InstallBackend(std::make_unique<ThrowingBackend>());
+  ASSERT_EQ(platform::PlatformInit(), 0);  // a stopped platform would refuse the calls itself
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(platform::LoadImage("img/title.png"), platform::kInvalidHandle);
   EXPECT_EQ(platform::PlaySoundFile("music/mode.wav", platform::kPlayLoop), -1);

@@ -10,7 +10,7 @@
 
 #include "fixture_files.h"
 #include "platform/png_check.h"
-#include "platform/sdl/run_time_files.h"
+#include "platform/run_time_files.h"
 #include "platform/wav_check.h"
 
 namespace {
@@ -177,7 +177,7 @@ TEST_F(RunTimeFileRead, ReadsRegularFilesWholeAndRefusesTheRestOnceEach) {
   ASSERT_EQ(mkfifo(Path("fifo.png").c_str(), 0644), 0);
   fs::create_symlink("loop.png", Path("loop.png"));
 
-  platform::sdl::RunTimeFiles files;
+  platform::RunTimeFiles files;
   ::testing::internal::CaptureStderr();
   const auto start = std::chrono::steady_clock::now();
   const auto ok = files.Read(Path("ok.png").c_str(), 4096);

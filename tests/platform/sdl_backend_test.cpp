@@ -48,18 +48,18 @@ TEST_F(SdlBackendTest, BadPictureFilesGiveMinusOne) {
                              Text("text.png", "not a picture at all")};
   for (const auto& path : bad) {
     EXPECT_EQ(kit_->LoadImage(path.c_str()), kInvalidHandle) << path;
-    std::array<Handle, 2> cells{};
+    std::array<ImageHandle, 2> cells{};
     EXPECT_EQ(kit_->LoadImageStrip(path.c_str(), 2, 2, 1, 1, 1, cells.data()), -1) << path;
-    EXPECT_EQ(cells, (std::array<Handle, 2>{kInvalidHandle, kInvalidHandle})) << path;
+    EXPECT_EQ(cells, (std::array<ImageHandle, 2>{kInvalidHandle, kInvalidHandle})) << path;
   }
-  const Handle h = kit_->LoadImage(good.c_str());
-  EXPECT_GT(h, 0);
+  const auto h = kit_->LoadImage(good.c_str());
+  EXPECT_TRUE(h.valid());
   EXPECT_EQ(kit_->GetLiveCounts().images, 1);
 }
 
 TEST_F(SdlBackendTest, StripCellsRunAcrossThenDownAndShareOnePicture) {
   const std::string path = Png("strip.png", 2, 2, {kRed, kGreen, kBlue, kWhite});
-  std::array<Handle, 4> cells{};
+  std::array<ImageHandle, 4> cells{};
   ASSERT_EQ(kit_->LoadImageStrip(path.c_str(), 4, 2, 2, 1, 1, cells.data()), 0);
   for (int i = 0; i < 4; ++i) kit_->DrawImage(10 + i, 10, cells[static_cast<std::size_t>(i)], true);
   EXPECT_EQ(Pixel(10, 10), kRed);
@@ -79,13 +79,13 @@ TEST_F(SdlBackendTest, StripCellsRunAcrossThenDownAndShareOnePicture) {
   EXPECT_EQ(Pixel(20, 20), kBlack);
   EXPECT_EQ(Pixel(21, 20), kGreen);
   EXPECT_EQ(kit_->GetLiveCounts().images, 3);
-  const Handle later = kit_->LoadImage(path.c_str());
+  const auto later = kit_->LoadImage(path.c_str());
   EXPECT_GT(later, cells[3]);  // handles count up; a freed one is never issued again
 }
 
 TEST_F(SdlBackendTest, TransparentDrawHonoursAlphaAndOpaqueDrawIgnoresIt) {
   const std::string path = Png("clear.png", 1, 1, {{255, 0, 0, 0}});  // red, fully transparent
-  const Handle h = kit_->LoadImage(path.c_str());
+  const auto h = kit_->LoadImage(path.c_str());
   kit_->DrawImage(5, 5, h, true);
   kit_->DrawImage(6, 5, h, false);
   EXPECT_EQ(Pixel(5, 5), kBlack);
@@ -124,7 +124,7 @@ TEST_F(SdlBackendTest, AlphaBlendFadesEverythingAndPersistsAcrossFrames) {
 
 TEST_F(SdlBackendTest, RotationTurnsClockwiseAroundTheCentre) {
   const std::string path = Png("pair.png", 2, 1, {kRed, kGreen});  // red left of green
-  const Handle h = kit_->LoadImage(path.c_str());
+  const auto h = kit_->LoadImage(path.c_str());
   kit_->DrawImageRotated(100, 100, 10.0, 0.0, h, true, false);
   EXPECT_EQ(Pixel(93, 100), kRed);
   EXPECT_EQ(Pixel(107, 100), kGreen);
@@ -157,10 +157,10 @@ TEST_F(SdlBackendTest, ShaderPassSamplesTheCopyUprightAndReadsRegisters) {
            "in vec2 uv;\nout vec4 fragColor;\n"
            "uniform sampler2D tex0;\nuniform vec4 c[32];\n"
            "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 1.0); }\n");
-  const Handle shader = kit_->LoadPixelShader(path.c_str());
-  ASSERT_GT(shader, 0);
-  const Handle copy = kit_->MakeScreen(640, 480, false);
-  ASSERT_GT(copy, 0);
+  const auto shader = kit_->LoadPixelShader(path.c_str());
+  ASSERT_TRUE(shader.valid());
+  const auto copy = kit_->MakeScreen(640, 480, false);
+  ASSERT_TRUE(copy.valid());
 
   kit_->DrawBox(0, 0, 640, 240, MakeColor(255, 0, 0), true);  // top half red
   ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
@@ -198,8 +198,8 @@ TEST_F(SdlBackendTest, DefaultFontDrawsJapaneseText) {
   for (const Rgba& p : *area) lit += p[0] > 128 ? 1 : 0;
   EXPECT_GT(lit, 50);
 
-  const Handle font = kit_->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
-  ASSERT_GT(font, 0);
+  const auto font = kit_->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
+  ASSERT_TRUE(font.valid());
   EXPECT_EQ(kit_->DeleteFont(font), 0);
   EXPECT_EQ(kit_->DrawText(0, 100, "あ", MakeColor(255, 255, 255), font), -1);
   EXPECT_EQ(kit_->GetLiveCounts().fonts, 0);
@@ -219,8 +219,8 @@ TEST_F(SdlBackendTest, SoundHandlesDieWithDeleteAllSounds) {
   EXPECT_EQ(kit_->LoadSound((dir_ / "missing.wav").string().c_str(), 1), kInvalidHandle);
   EXPECT_EQ(kit_->LoadSound(Text("noise.wav", "RIFF nonsense").c_str(), 1), kInvalidHandle);
 
-  const Handle h = kit_->LoadSound(wav.string().c_str(), 3);
-  ASSERT_GT(h, 0);
+  const auto h = kit_->LoadSound(wav.string().c_str(), 3);
+  ASSERT_TRUE(h.valid());
   EXPECT_EQ(kit_->SetSoundLoopPoint(h, 20), 0);
   EXPECT_EQ(kit_->PlaySound(h, kPlayLoop, true), 0);
   EXPECT_EQ(kit_->PlaySound(h, kPlayBackground, true), 0);
@@ -231,7 +231,7 @@ TEST_F(SdlBackendTest, SoundHandlesDieWithDeleteAllSounds) {
   EXPECT_EQ(kit_->PlaySound(h, kPlayBackground, true), -1);
   EXPECT_EQ(kit_->StopSound(h), -1);
   EXPECT_EQ(kit_->DeleteSound(h), -1);
-  const Handle again = kit_->LoadSound(wav.string().c_str(), 1);
+  const auto again = kit_->LoadSound(wav.string().c_str(), 1);
   EXPECT_GT(again, h);
 }
 
@@ -314,8 +314,8 @@ TEST_F(SdlDiskAudio, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
   {
     auto kit = CreateSdlBackend();
     ASSERT_EQ(kit->PlatformInit(), 0);
-    const Handle h = kit->LoadSound(ramp.c_str(), 1);
-    ASSERT_GT(h, 0) << "the disk audio driver did not open";
+    const auto h = kit->LoadSound(ramp.c_str(), 1);
+    ASSERT_TRUE(h.valid()) << "the disk audio driver did not open";
     kit->SetSoundLoopPoint(h, 50);
     kit->PlaySound(h, kPlayLoop, true);
     for (int frame = 0; frame < 30; ++frame) kit->FlipScreen();  // half a second
@@ -355,8 +355,8 @@ TEST_F(SdlDiskAudio, LoopingTuneFadesInWhereItStartsAndOutWhereItStops) {
   const Case cases[] = {
       {"sound handle",
        [](Backend& kit, const std::string& path) {
-         const Handle h = kit.LoadSound(path.c_str(), 1);
-         ASSERT_GT(h, 0) << "the disk audio driver did not open";
+         const auto h = kit.LoadSound(path.c_str(), 1);
+         ASSERT_TRUE(h.valid()) << "the disk audio driver did not open";
          kit.PlaySound(h, kPlayLoop, true);
          for (int frame = 0; frame < 20; ++frame) kit.FlipScreen();
          kit.StopSound(h);

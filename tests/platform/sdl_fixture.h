@@ -41,7 +41,7 @@ class SdlFixture : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  Rgba Pixel(int x, int y, Handle screen = kBackBuffer) {
+  Rgba Pixel(int x, int y, ImageHandle screen = kBackBuffer) {
     auto p = ReadPixels(*kit_, screen, x, y, 1, 1);
     return p ? p->front() : Rgba{1, 2, 3, 4};
   }

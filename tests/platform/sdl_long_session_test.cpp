@@ -105,8 +105,8 @@ class SdlSteadyTextTest : public SdlFixture {
 TEST_F(SdlSteadyTextTest, RowsDrawnEveryFrameAreKeptAndChangingRowsStayBounded) {
   kit_->SetDefaultFont("メイリオ", -1);
   kit_->SetFontSize(16);
-  const Handle font = kit_->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
-  ASSERT_GT(font, 0);
+  const auto font = kit_->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
+  ASSERT_TRUE(font.valid());
   for (int frame = 0; frame < 30; ++frame) {
     kit_->ClearScreen();
     ASSERT_EQ(kit_->DrawFormattedText(10, 10, MakeColor(255, 255, 255), "score:120+30"), 0);

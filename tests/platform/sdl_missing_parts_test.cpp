@@ -38,22 +38,22 @@ TEST_F(SdlMissingPartsTest, AShaderThatDoesNotCompileIsNamedWithTheDriversLogOnc
 }
 
 TEST_F(SdlMissingPartsTest, AFrameWithBrokenPartsStillDrawsAndPlaysTheRest) {
-  const Handle noPicture = kit_->LoadImage((dir_ / "missing.png").c_str());
-  const Handle noShader = kit_->LoadPixelShader(
+  const auto noPicture = kit_->LoadImage((dir_ / "missing.png").c_str());
+  const auto noShader = kit_->LoadPixelShader(
       Text("broken.pso", "#version 330 core\nout vec4 o;\nvoid main() { o = undefined; }\n")
           .c_str());
-  const Handle noSound = kit_->LoadSound(Text("text.wav", "just some words").c_str(), 1);
+  const auto noSound = kit_->LoadSound(Text("text.wav", "just some words").c_str(), 1);
   EXPECT_EQ(noPicture, kInvalidHandle);
   EXPECT_EQ(noShader, kInvalidHandle);
   EXPECT_EQ(noSound, kInvalidHandle);
-  const Handle picture =
+  const auto picture =
       kit_->LoadImage(Png("red.png", 2, 2, std::vector<fixture::Rgba>(4, kRed)).c_str());
-  const Handle sound = kit_->LoadSound(Wav("beep.wav", 44100).c_str(), 1);
-  ASSERT_GT(picture, 0);
-  ASSERT_GT(sound, 0);
+  const auto sound = kit_->LoadSound(Wav("beep.wav", 44100).c_str(), 1);
+  ASSERT_TRUE(picture.valid());
+  ASSERT_TRUE(sound.valid());
 
   // The frame as a scene draws it, broken parts and all.
-  const Handle screen = kit_->MakeScreen(640, 480, false);
+  const auto screen = kit_->MakeScreen(640, 480, false);
   EXPECT_EQ(kit_->CaptureScreen(0, 0, 640, 480, screen), 0);
   EXPECT_EQ(kit_->SetPixelShader(noShader), -1);
   kit_->SetShaderTexture(0, screen);
@@ -87,7 +87,7 @@ TEST(SdlWithoutAudio, SoundCallsDoNothingAndDrawingGoesOn) {
     auto kit = CreateSdlBackend({.paceFrames = false});
     ASSERT_EQ(kit->PlatformInit(), 0) << "a missing audio device must not stop the game";
     const std::string wav = (dir / "beep.wav").string();
-    const Handle h = kit->LoadSound(wav.c_str(), 2);
+    const auto h = kit->LoadSound(wav.c_str(), 2);
     EXPECT_EQ(h, kInvalidHandle);
     EXPECT_EQ(kit->PlaySound(h, kPlayLoop, true), -1);
     EXPECT_EQ(kit->SetSoundLoopPoint(h, 10), -1);
@@ -141,7 +141,7 @@ int TextWithout(Fonts fonts) {
   kit->SetDefaultFont("メイリオ", -1);
   kit->SetFontSize(20);
   const int row = kit->DrawFormattedText(10, 10, MakeColor(255, 255, 255), "しょうり！ 123");
-  const Handle font = kit->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
+  const auto font = kit->CreateFont("メイリオ", 15, 3, kFontTypeDefault);
   const int fontRow = kit->DrawText(10, 60, "Score 123", MakeColor(255, 255, 255), font);
   const auto width = MeasureTextWidth("メイリオ", 20, 0, "こんにちは");
   const auto latinWidth = MeasureTextWidth("メイリオ", 20, 0, "Hello");
@@ -155,11 +155,11 @@ int TextWithout(Fonts fonts) {
     r.Check(LitPixels(*kit, 0, 0, 300, 100) == 0, "text drew without a font");
   } else {
     // The Latin face stands in: Latin text draws and measures.
-    r.Check(row == 0 && font > 0 && fontRow == 0, "the Latin face was not used");
+    r.Check(row == 0 && font.valid() && fontRow == 0, "the Latin face was not used");
     r.Check(latinWidth && *latinWidth > 20, "Latin text did not measure");
     r.Check(LitPixels(*kit, 0, 50, 300, 40) > 20, "Latin text did not draw");
   }
-  r.Check(kit->DeleteFont(font) == (font > 0 ? 0 : -1), "DeleteFont");
+  r.Check(kit->DeleteFont(font) == (font.valid() ? 0 : -1), "DeleteFont");
   r.Check(kit->FlipScreen() == 0, "FlipScreen");
   kit->PlatformEnd();
   if (!r.failures.empty()) std::fprintf(stderr, "%s\n", r.failures.c_str());

@@ -41,8 +41,8 @@ class RedrawSkip : public SdlFixture {
                                          "void main() { fragColor = vec4(texture(tex0, uv).rgb"
                                          " + c[23].rgb, 1.0); }\n")
                                         .c_str());
-    ASSERT_GT(red_, 0);
-    ASSERT_GT(shader_, 0);
+    ASSERT_TRUE(red_.valid());
+    ASSERT_TRUE(shader_.valid());
     window_ = SDL_GL_GetCurrentWindow();
     ASSERT_NE(window_, nullptr);
     // The window's first events and the start's own clear pass; then the
@@ -77,7 +77,8 @@ class RedrawSkip : public SdlFixture {
     return LastFrameReport(*kit_).value_or(FrameReport{}).presented;
   }
 
-  Handle red_ = 0, blue_ = 0, stage_ = 0, shader_ = 0;
+  ImageHandle red_, blue_, stage_;
+  ShaderHandle shader_;
   SDL_Window* window_ = nullptr;
 };
 

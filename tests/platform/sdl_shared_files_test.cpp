@@ -18,21 +18,21 @@ constexpr fixture::Rgba kRed{255, 0, 0, 255};
 class SdlSharedFilesTest : public SdlFixture {
  protected:
   FileCounts Files() { return ReadFileCounts(*kit_).value_or(FileCounts{-1, -1, -1, -1, -1}); }
-  bool Playing(Handle h) { return IsSoundPlaying(*kit_, h).value_or(false); }
+  bool Playing(SoundHandle h) { return IsSoundPlaying(*kit_, h).value_or(false); }
 };
 
 TEST_F(SdlSharedFilesTest, APictureLoadedManyWaysIsDecodedOnceAndFreedWithItsLastHandle) {
   const std::string path = Png("red.png", 2, 2, std::vector<fixture::Rgba>(4, kRed));
   const FileCounts start = Files();
-  const Handle a = kit_->LoadImage(path.c_str());
-  const Handle b = kit_->LoadImage(path.c_str());
+  const auto a = kit_->LoadImage(path.c_str());
+  const auto b = kit_->LoadImage(path.c_str());
   // The same file by another name, and as a strip of cells.
-  const Handle c = kit_->LoadImage((dir_ / "." / "red.png").c_str());
-  std::array<Handle, 2> strip{};
+  const auto c = kit_->LoadImage((dir_ / "." / "red.png").c_str());
+  std::array<ImageHandle, 2> strip{};
   ASSERT_EQ(kit_->LoadImageStrip(path.c_str(), 2, 2, 1, 1, 2, strip.data()), 0);
-  const std::set<Handle> handles{a, b, c, strip[0], strip[1]};
+  const std::set<ImageHandle> handles{a, b, c, strip[0], strip[1]};
   EXPECT_EQ(handles.size(), 5u);
-  EXPECT_GT(*handles.begin(), 0);
+  EXPECT_TRUE(handles.begin()->valid());
   EXPECT_EQ(Files().pictureDecodes, start.pictureDecodes + 1);
   EXPECT_EQ(Files().pictureFiles, 1);
   EXPECT_EQ(kit_->GetLiveCounts().images, 5);
@@ -48,13 +48,13 @@ TEST_F(SdlSharedFilesTest, APictureLoadedManyWaysIsDecodedOnceAndFreedWithItsLas
   EXPECT_EQ(Pixel(20, 11), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(Files().pictureFiles, 1);
 
-  for (Handle h : {b, c, strip[1]}) EXPECT_EQ(kit_->DeleteImage(h), 0);
+  for (ImageHandle h : {b, c, strip[1]}) EXPECT_EQ(kit_->DeleteImage(h), 0);
   EXPECT_EQ(kit_->GetLiveCounts().images, 0);
   kit_->FlipScreen();
   EXPECT_EQ(Files().pictureFiles, 0);
 
   // Once all are gone the file is decoded afresh, under a handle never seen.
-  const Handle again = kit_->LoadImage(path.c_str());
+  const auto again = kit_->LoadImage(path.c_str());
   EXPECT_GT(again, *handles.rbegin());
   EXPECT_EQ(Files().pictureDecodes, start.pictureDecodes + 2);
   EXPECT_EQ(Files().pictureFiles, 1);
@@ -65,14 +65,14 @@ TEST_F(SdlSharedFilesTest, APictureLoadedManyWaysIsDecodedOnceAndFreedWithItsLas
 TEST_F(SdlSharedFilesTest, AFileLetGoAndLoadedAgainInOneFrameIsNotDecodedAgain) {
   const std::string cursor = Png("cursor.png", 2, 2, std::vector<fixture::Rgba>(4, kRed));
   const std::string title = Png("title.png", 2, 2, std::vector<fixture::Rgba>(4, kRed));
-  const Handle oldCursor = kit_->LoadImage(cursor.c_str());
-  const Handle oldTitle = kit_->LoadImage(title.c_str());
+  const auto oldCursor = kit_->LoadImage(cursor.c_str());
+  const auto oldTitle = kit_->LoadImage(title.c_str());
   kit_->FlipScreen();
   const int decodes = Files().pictureDecodes;
 
   kit_->DeleteImage(oldCursor);
   kit_->DeleteImage(oldTitle);
-  const Handle newCursor = kit_->LoadImage(cursor.c_str());
+  const auto newCursor = kit_->LoadImage(cursor.c_str());
   EXPECT_EQ(Files().pictureDecodes, decodes);
   EXPECT_NE(newCursor, oldCursor);
   EXPECT_EQ(kit_->DrawImage(0, 0, newCursor, false), 0);
@@ -87,11 +87,11 @@ TEST_F(SdlSharedFilesTest, AFileLetGoAndLoadedAgainInOneFrameIsNotDecodedAgain) 
 
 TEST_F(SdlSharedFilesTest, AStripTooLargeForASharedPictureFailsWithoutDecoding) {
   const std::string path = Png("red.png", 2, 2, std::vector<fixture::Rgba>(4, kRed));
-  const Handle whole = kit_->LoadImage(path.c_str());
+  const auto whole = kit_->LoadImage(path.c_str());
   const FileCounts before = Files();
-  std::array<Handle, 3> cells{};
+  std::array<ImageHandle, 3> cells{};
   EXPECT_EQ(kit_->LoadImageStrip(path.c_str(), 3, 3, 1, 1, 1, cells.data()), -1);
-  EXPECT_EQ(cells, (std::array<Handle, 3>{kInvalidHandle, kInvalidHandle, kInvalidHandle}));
+  EXPECT_EQ(cells, (std::array<ImageHandle, 3>{kInvalidHandle, kInvalidHandle, kInvalidHandle}));
   EXPECT_EQ(Files().pictureDecodes, before.pictureDecodes);
   EXPECT_EQ(kit_->GetLiveCounts().images, 1);
   EXPECT_EQ(kit_->DrawImage(0, 0, whole, false), 0);
@@ -101,12 +101,12 @@ TEST_F(SdlSharedFilesTest, AStripTooLargeForASharedPictureFailsWithoutDecoding) 
 // the file, and later loads of it, keep the file's pixels.
 TEST_F(SdlSharedFilesTest, CapturingIntoOneHandleOfASharedPictureLeavesTheOthersAlone) {
   const std::string path = Png("red.png", 2, 2, std::vector<fixture::Rgba>(4, kRed));
-  const Handle a = kit_->LoadImage(path.c_str());
-  const Handle b = kit_->LoadImage(path.c_str());
+  const auto a = kit_->LoadImage(path.c_str());
+  const auto b = kit_->LoadImage(path.c_str());
   kit_->DrawBox(0, 0, 2, 2, MakeColor(0, 255, 0), true);
   ASSERT_EQ(kit_->CaptureScreen(0, 0, 2, 2, a), 0);
   const int decodes = Files().pictureDecodes;
-  const Handle later = kit_->LoadImage(path.c_str());
+  const auto later = kit_->LoadImage(path.c_str());
   EXPECT_EQ(Files().pictureDecodes, decodes + 1);
 
   kit_->ClearScreen();
@@ -122,10 +122,10 @@ TEST_F(SdlSharedFilesTest, CapturingIntoOneHandleOfASharedPictureLeavesTheOthers
 TEST_F(SdlSharedFilesTest, ASoundLoadedTwiceSharesItsSamplesButPlaysOnEachHandle) {
   const std::string path = Wav("long.wav", 44100 * 2);
   const FileCounts start = Files();
-  const Handle a = kit_->LoadSound(path.c_str(), 1);
-  const Handle b = kit_->LoadSound(path.c_str(), 2);
-  ASSERT_GT(a, 0);
-  ASSERT_GT(b, 0);
+  const auto a = kit_->LoadSound(path.c_str(), 1);
+  const auto b = kit_->LoadSound(path.c_str(), 2);
+  ASSERT_TRUE(a.valid());
+  ASSERT_TRUE(b.valid());
   EXPECT_NE(a, b);
   EXPECT_EQ(Files().soundDecodes, start.soundDecodes + 1);
   EXPECT_EQ(Files().soundFiles, 1);
@@ -159,7 +159,7 @@ TEST_F(SdlSharedFilesTest, ASoundLoadedTwiceSharesItsSamplesButPlaysOnEachHandle
   EXPECT_EQ(Files().soundFiles, 0);
   EXPECT_EQ(kit_->GetLiveCounts().sounds, 0);
 
-  const Handle again = kit_->LoadSound(path.c_str(), 1);
+  const auto again = kit_->LoadSound(path.c_str(), 1);
   EXPECT_GT(again, b);
   EXPECT_EQ(Files().soundDecodes, start.soundDecodes + 2);
 }
@@ -167,7 +167,7 @@ TEST_F(SdlSharedFilesTest, ASoundLoadedTwiceSharesItsSamplesButPlaysOnEachHandle
 TEST_F(SdlSharedFilesTest, DeleteAllSoundsFreesEverySharedSoundFile) {
   const std::string one = Wav("one.wav", 4410), two = Wav("two.wav", 4410);
   for (const std::string* path : {&one, &two, &one, &two})
-    ASSERT_GT(kit_->LoadSound(path->c_str(), 1), 0);
+    ASSERT_TRUE(kit_->LoadSound(path->c_str(), 1).valid());
   EXPECT_EQ(Files().soundFiles, 2);
   EXPECT_EQ(kit_->DeleteAllSounds(), 0);
   kit_->FlipScreen();

@@ -15,7 +15,7 @@ constexpr fixture::Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 class SdlSharpPictureTest : public SdlFixture {
  protected:
   // The colour at the centre of the picture drawn at (320, 240) at `scale`.
-  Rgba CentreAt(Handle image, double scale) {
+  Rgba CentreAt(ImageHandle image, double scale) {
     kit_->ClearScreen();
     EXPECT_EQ(kit_->DrawImageRotated(320, 240, scale, 0.0, image, true, false), 0);
     return Pixel(320, 240);
@@ -26,8 +26,8 @@ TEST_F(SdlSharpPictureTest, EnlargedDrawsSampleTheTwiceSizedPicture) {
   // Red at 1x, blue in its twice-sized version: which one is drawn shows.
   const std::string path = Png("pic.png", 4, 6, std::vector<fixture::Rgba>(24, kRed));
   Png("pic@2x.png", 8, 12, std::vector<fixture::Rgba>(96, kBlue));
-  const Handle image = kit_->LoadImage(path.c_str());
-  ASSERT_GT(image, 0);
+  const auto image = kit_->LoadImage(path.c_str());
+  ASSERT_TRUE(image.valid());
   int w = 0, h = 0;
   ASSERT_EQ(kit_->GetImageSize(image, &w, &h), 0);
   EXPECT_EQ(w, 4);
@@ -55,15 +55,15 @@ TEST_F(SdlSharpPictureTest, EnlargedDrawsSampleTheTwiceSizedPicture) {
 TEST_F(SdlSharpPictureTest, ATwiceSizedFileOfTheWrongSizeOrAPictureDrawnIntoIsNotUsed) {
   const std::string odd = Png("odd.png", 4, 4, std::vector<fixture::Rgba>(16, kRed));
   Png("odd@2x.png", 6, 6, std::vector<fixture::Rgba>(36, kBlue));
-  const Handle oddImage = kit_->LoadImage(odd.c_str());
-  ASSERT_GT(oddImage, 0);
+  const auto oddImage = kit_->LoadImage(odd.c_str());
+  ASSERT_TRUE(oddImage.valid());
   EXPECT_EQ(CentreAt(oddImage, 2.0), (Rgba{255, 0, 0, 255}));
 
   // Drawn into, the picture no longer matches its twice-sized file.
   const std::string pic = Png("pic.png", 4, 4, std::vector<fixture::Rgba>(16, kRed));
   Png("pic@2x.png", 8, 8, std::vector<fixture::Rgba>(64, kBlue));
-  const Handle image = kit_->LoadImage(pic.c_str());
-  ASSERT_GT(image, 0);
+  const auto image = kit_->LoadImage(pic.c_str());
+  ASSERT_TRUE(image.valid());
   ASSERT_EQ(CentreAt(image, 2.0), (Rgba{0, 0, 255, 255}));
   kit_->ClearScreen();
   kit_->DrawBox(0, 0, 4, 4, 0x00ff00, true);

@@ -56,8 +56,8 @@ TEST_F(SdlTextTest, RowsSitWithTheirEmBoxTopAtY) {
   };
   for (const Case c : {Case{20, 400, kFontTypeAntialiased}, Case{50, 350, kFontTypeNormal},
                        Case{30, 430, kFontTypeDefault}}) {
-    const Handle font = kit_->CreateFont("メイリオ", c.size, 5, c.type);
-    ASSERT_GT(font, 0);
+    const auto font = kit_->CreateFont("メイリオ", c.size, 5, c.type);
+    ASSERT_TRUE(font.valid());
     const Ink ink = InkOf([&] { kit_->DrawText(60, c.y, "国国国", kWhite, font); });
     EXPECT_GE(ink.top, c.y) << "size " << c.size;
     EXPECT_LE(ink.top, c.y + c.size / 5) << "size " << c.size;
@@ -98,7 +98,8 @@ TEST_F(SdlTextTest, NormalTypeIsHardEdgedAndAntiAliasedIsSmooth) {
                        Case{"default font, normal", -2, kFontTypeNormal, false},
                        Case{"default font, anti-aliased", -2, kFontTypeAntialiased, true}}) {
     kit_->SetDefaultFontType(c.defaultType);
-    const Handle font = c.createType >= -1 ? kit_->CreateFont("メイリオ", 50, 8, c.createType) : 0;
+    const auto font =
+        c.createType >= -1 ? kit_->CreateFont("メイリオ", 50, 8, c.createType) : FontHandle{};
     kit_->SetFontSize(50);
     const Ink ink = InkOf([&] { kit_->DrawText(40, 200, "暑い!!", kWhite, font); });
     ASSERT_GE(ink.top, 0) << c.what;

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,14 +26,17 @@ std::string Tool() {
   return std::string(dir ? dir : ".") + "/shionagi-replay";
 }
 
-Result Replay(const std::string& args, const std::string& script = "") {
+// `folder` is the working directory, the run-time folder the scenes read;
+// empty for the test's own (the game's).
+Result Replay(const std::string& args, const std::string& script = "",
+              const std::string& folder = "") {
   // ctest runs tests in parallel processes: name the files after this one.
   const std::string stem = ::testing::TempDir() + "replay_" + std::to_string(getpid());
   const std::string scriptPath = stem + "_script.txt";
   const std::string errPath = stem + "_err.txt";
   std::ofstream(scriptPath) << script;
-  const std::string cmd =
-      Tool() + " " + args + (script.empty() ? "" : " --input " + scriptPath) + " 2>" + errPath;
+  const std::string cmd = (folder.empty() ? "" : "cd '" + folder + "' && ") + Tool() + " " + args +
+                          (script.empty() ? "" : " --input " + scriptPath) + " 2>" + errPath;
   Result r;
   FILE* out = popen(cmd.c_str(), "r");
   if (out == nullptr) return r;
@@ -143,6 +148,34 @@ TEST(ReplayTool, SdlBackendWithoutADisplaySaysSo) {
   const int status = pclose(out);
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
   EXPECT_NE(text.find("DISPLAY"), std::string::npos) << text;
+}
+
+// The game's folder with one picture taken away: the trace shows the load
+// failing as the game's would, and the title drawing nothing in its place.
+TEST(ReplayTool, APictureMissingFromTheRunTimeFolderFailsToLoad) {
+  namespace fs = std::filesystem;
+  const fs::path game =
+      fs::absolute(std::getenv("SHIONAGI_GAME_DIR") ? std::getenv("SHIONAGI_GAME_DIR") : ".");
+  const fs::path folder = ::testing::TempDir() + "replay_missing_" + std::to_string(getpid());
+  fs::create_directories(folder / "img");
+  for (const char* shared : {"music", "ShaderFiles"})
+    fs::create_directory_symlink(game / shared, folder / shared);
+  for (const auto& picture : fs::directory_iterator(game / "img"))
+    if (picture.path().filename() != "title.png")
+      fs::create_symlink(picture.path(), folder / "img" / picture.path().filename());
+
+  const Result r = Replay("--trace draws --frames 1", "", folder.string());
+  fs::remove_all(folder);
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  auto has = [&](const std::string& text) {
+    return std::any_of(r.lines.begin(), r.lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("{\"frame\":0,\"op\":\"LoadImage\",\"path\":\"img/title.png\",\"handle\":-1}"));
+  EXPECT_TRUE(
+      has("{\"frame\":0,\"op\":\"LoadImage\",\"path\":\"img/singleplay.png\",\"handle\":1}"));
+  EXPECT_TRUE(has("\"op\":\"DrawImage\",\"x\":100,\"y\":100,\"image\":null"));
+  EXPECT_FALSE(has("\"image\":\"img/title.png\""));
 }
 
 TEST(ReplayTool, SameSeedSameRun) {

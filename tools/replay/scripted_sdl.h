@@ -16,8 +16,11 @@ namespace tools {
 
 class ScriptedSdl : public platform::Backend {
  public:
-  using Handle = platform::Handle;
   using Color = platform::Color;
+  using ImageHandle = platform::ImageHandle;
+  using FontHandle = platform::FontHandle;
+  using SoundHandle = platform::SoundHandle;
+  using ShaderHandle = platform::ShaderHandle;
   using ShaderVertex = platform::ShaderVertex;
   using ShaderConstant = platform::ShaderConstant;
   using LiveCounts = platform::LiveCounts;
@@ -52,38 +55,38 @@ class ScriptedSdl : public platform::Backend {
   int PlatformInit() override { return inner_->PlatformInit(); }
   int PlatformEnd() override { return inner_->PlatformEnd(); }
   int ClearScreen() override { return inner_->ClearScreen(); }
-  int SetDrawTarget(Handle screen) override { return inner_->SetDrawTarget(screen); }
+  int SetDrawTarget(ImageHandle screen) override { return inner_->SetDrawTarget(screen); }
   int ShowMouseCursor(int show) override { return inner_->ShowMouseCursor(show); }
-  Handle LoadImage(const char* path) override { return inner_->LoadImage(path); }
+  ImageHandle LoadImage(const char* path) override { return inner_->LoadImage(path); }
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                     Handle* out) override {
+                     ImageHandle* out) override {
     return inner_->LoadImageStrip(path, count, across, down, cellW, cellH, out);
   }
-  int DrawImage(int x, int y, Handle image, bool transparent) override {
+  int DrawImage(int x, int y, ImageHandle image, bool transparent) override {
     return inner_->DrawImage(x, y, image, transparent);
   }
-  int DrawImageRotated(int cx, int cy, double scale, double angle, Handle image, bool transparent,
-                       bool mirrored) override {
+  int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
+                       bool transparent, bool mirrored) override {
     return inner_->DrawImageRotated(cx, cy, scale, angle, image, transparent, mirrored);
   }
   int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override {
     return inner_->DrawBox(x1, y1, x2, y2, color, filled);
   }
   int SetBlendMode(int mode, int param) override { return inner_->SetBlendMode(mode, param); }
-  int DeleteImage(Handle image) override { return inner_->DeleteImage(image); }
-  int GetImageSize(Handle image, int* width, int* height) override {
+  int DeleteImage(ImageHandle image) override { return inner_->DeleteImage(image); }
+  int GetImageSize(ImageHandle image, int* width, int* height) override {
     return inner_->GetImageSize(image, width, height);
   }
-  Handle MakeScreen(int width, int height, bool withAlpha) override {
+  ImageHandle MakeScreen(int width, int height, bool withAlpha) override {
     return inner_->MakeScreen(width, height, withAlpha);
   }
-  int CaptureScreen(int x1, int y1, int x2, int y2, Handle destination) override {
+  int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override {
     return inner_->CaptureScreen(x1, y1, x2, y2, destination);
   }
-  Handle LoadPixelShader(const char* path) override { return inner_->LoadPixelShader(path); }
-  int DeleteShader(Handle shader) override { return inner_->DeleteShader(shader); }
-  int SetPixelShader(Handle shader) override { return inner_->SetPixelShader(shader); }
-  int SetShaderTexture(int stage, Handle image) override {
+  ShaderHandle LoadPixelShader(const char* path) override { return inner_->LoadPixelShader(path); }
+  int DeleteShader(ShaderHandle shader) override { return inner_->DeleteShader(shader); }
+  int SetPixelShader(ShaderHandle shader) override { return inner_->SetPixelShader(shader); }
+  int SetShaderTexture(int stage, ImageHandle image) override {
     return inner_->SetShaderTexture(stage, image);
   }
   int SetShaderConstant(int reg, const ShaderConstant& value) override {
@@ -96,27 +99,27 @@ class ScriptedSdl : public platform::Backend {
     return inner_->SetDefaultFont(face, charset);
   }
   int SetDefaultFontType(int type) override { return inner_->SetDefaultFontType(type); }
-  Handle CreateFont(const char* face, int size, int thickness, int type) override {
+  FontHandle CreateFont(const char* face, int size, int thickness, int type) override {
     return inner_->CreateFont(face, size, thickness, type);
   }
-  int DeleteFont(Handle font) override { return inner_->DeleteFont(font); }
-  int DrawText(int x, int y, const char* text, Color color, Handle font) override {
+  int DeleteFont(FontHandle font) override { return inner_->DeleteFont(font); }
+  int DrawText(int x, int y, const char* text, Color color, FontHandle font) override {
     return inner_->DrawText(x, y, text, color, font);
   }
   int SetFontSize(int size) override { return inner_->SetFontSize(size); }
   int DrawFormattedText(int x, int y, Color color, const char* text) override {
     return inner_->DrawFormattedText(x, y, color, text);
   }
-  Handle LoadSound(const char* path, int buffers) override {
+  SoundHandle LoadSound(const char* path, int buffers) override {
     return inner_->LoadSound(path, buffers);
   }
-  int PlaySound(Handle sound, int mode, bool fromStart) override {
+  int PlaySound(SoundHandle sound, int mode, bool fromStart) override {
     return inner_->PlaySound(sound, mode, fromStart);
   }
-  int StopSound(Handle sound) override { return inner_->StopSound(sound); }
-  int DeleteSound(Handle sound) override { return inner_->DeleteSound(sound); }
-  int DeleteSoundWhenDone(Handle sound) override { return inner_->DeleteSoundWhenDone(sound); }
-  int SetSoundLoopPoint(Handle sound, int milliseconds) override {
+  int StopSound(SoundHandle sound) override { return inner_->StopSound(sound); }
+  int DeleteSound(SoundHandle sound) override { return inner_->DeleteSound(sound); }
+  int DeleteSoundWhenDone(SoundHandle sound) override { return inner_->DeleteSoundWhenDone(sound); }
+  int SetSoundLoopPoint(SoundHandle sound, int milliseconds) override {
     return inner_->SetSoundLoopPoint(sound, milliseconds);
   }
   int DeleteAllSounds() override { return inner_->DeleteAllSounds(); }

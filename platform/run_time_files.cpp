@@ -1,4 +1,4 @@
-#include "platform/sdl/run_time_files.h"
+#include "platform/run_time_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-namespace platform::sdl {
+#include "platform/png_check.h"
+#include "platform/wav_check.h"
+
+namespace platform {
 namespace {
 
 class Descriptor {
@@ -85,10 +88,42 @@ FileBytes* RunTimeFiles::ReadForDecoding(const char* path, std::size_t maxBytes)
   return ReadInto(path, maxBytes, scratch_) ? &scratch_ : nullptr;
 }
 
+const FileBytes* RunTimeFiles::ReadPicture(const char* path) {
+  const FileBytes* file = ReadForDecoding(path, kMaxPictureBytes);
+  if (file == nullptr) return nullptr;
+  // Checked before decoding: a broken or oversized picture has been seen
+  // to hang the decoder or make it ask for gigabytes.
+  if (auto fault = FindPngFault(*file)) {
+    Reject(path, *fault);
+    return nullptr;
+  }
+  return file;
+}
+
+FileBytes* RunTimeFiles::ReadSound(const char* path) {
+  return ReadSoundInto(path, scratch_) ? &scratch_ : nullptr;
+}
+
+bool RunTimeFiles::ReadSoundInto(const char* path, FileBytes& into) {
+  if (!ReadInto(path, kMaxSoundBytes, into)) return false;
+  // The mixer's own readers trust the header; a hostile one has been seen
+  // to divide by zero or read far past its buffer.
+  if (auto fault = MendWav(into)) {
+    Reject(path, *fault);
+    into.clear();
+    return false;
+  }
+  return true;
+}
+
+const FileBytes* RunTimeFiles::ReadShader(const char* path) {
+  return ReadForDecoding(path, kMaxShaderBytes);
+}
+
 void RunTimeFiles::Reject(const char* path, std::string_view reason) {
   if (!reported_.insert(path).second) return;
   std::fprintf(stderr, "shionagi: %s: skipped, %.*s\n", path, static_cast<int>(reason.size()),
                reason.data());
 }
 
-}  // namespace platform::sdl
+}  // namespace platform
