@@ -44,8 +44,8 @@ class SdlOpaqueCopyTest : public SdlFixture {
 
 TEST_F(SdlOpaqueCopyTest, EachTexelLandsOnItsPixelAndEdgesClip) {
   const auto texels = Distinct(kW, kH);
-  const Handle image = kit_->LoadImage(Png("pic.png", kW, kH, texels).c_str());
-  ASSERT_GT(image, 0);
+  const ImageHandle image = kit_->LoadImage(Png("pic.png", kW, kH, texels).c_str());
+  ASSERT_TRUE(image.valid());
   struct Place {
     int x, y;
   };
@@ -66,7 +66,7 @@ TEST_F(SdlOpaqueCopyTest, EachTexelLandsOnItsPixelAndEdgesClip) {
 
 TEST_F(SdlOpaqueCopyTest, AStripCellCopiesItsOwnTexels) {
   const auto texels = Distinct(2 * kW, kH);
-  Handle cells[2] = {};
+  ImageHandle cells[2] = {};
   ASSERT_EQ(
       kit_->LoadImageStrip(Png("strip.png", 2 * kW, kH, texels).c_str(), 2, 2, 1, kW, kH, cells),
       0);
@@ -77,9 +77,9 @@ TEST_F(SdlOpaqueCopyTest, AStripCellCopiesItsOwnTexels) {
 
 TEST_F(SdlOpaqueCopyTest, AnOffScreenTargetTakesTheCopyToo) {
   const auto texels = Distinct(kW, kH);
-  const Handle image = kit_->LoadImage(Png("pic.png", kW, kH, texels).c_str());
-  const Handle screen = kit_->MakeScreen(8, 8, false);
-  ASSERT_GT(screen, 0);
+  const ImageHandle image = kit_->LoadImage(Png("pic.png", kW, kH, texels).c_str());
+  const ImageHandle screen = kit_->MakeScreen(8, 8, false);
+  ASSERT_TRUE(screen.valid());
   ASSERT_EQ(kit_->SetDrawTarget(screen), 0);
   kit_->ClearScreen();
   ASSERT_EQ(kit_->DrawImage(5, 6, image, true), 0);
@@ -95,11 +95,11 @@ TEST_F(SdlOpaqueCopyTest, AnOffScreenTargetTakesTheCopyToo) {
 }
 
 TEST_F(SdlOpaqueCopyTest, DrawsThatAreNotPlainCopiesStillBlend) {
-  const Handle solid = kit_->LoadImage(Png("solid.png", kW, kH, Distinct(kW, kH)).c_str());
-  const Handle seeThrough = kit_->LoadImage(
+  const ImageHandle solid = kit_->LoadImage(Png("solid.png", kW, kH, Distinct(kW, kH)).c_str());
+  const ImageHandle seeThrough = kit_->LoadImage(
       Png("half.png", kW, kH, std::vector<fixture::Rgba>(kW * kH, {0, 0, 255, 128})).c_str());
-  ASSERT_GT(solid, 0);
-  ASSERT_GT(seeThrough, 0);
+  ASSERT_TRUE(solid.valid());
+  ASSERT_TRUE(seeThrough.valid());
 
   // Half see-through over white: blended, not copied.
   kit_->ClearScreen();
@@ -122,7 +122,7 @@ TEST_F(SdlOpaqueCopyTest, DrawsThatAreNotPlainCopiesStillBlend) {
 
   // Mirrored on whole pixels, one to one: each row reads right to left.
   const auto square = Distinct(kW, kW);
-  const Handle mirrored = kit_->LoadImage(Png("square.png", kW, kW, square).c_str());
+  const ImageHandle mirrored = kit_->LoadImage(Png("square.png", kW, kW, square).c_str());
   kit_->ClearScreen();
   kit_->DrawImageRotated(12, 12, 1.0, 0.0, mirrored, true, true);
   for (int x = 0; x < kW; ++x) {
