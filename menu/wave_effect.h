@@ -27,7 +27,7 @@ class WaveEffect {
 
  private:
   platform::ShaderHandle pixelShader = platform::kNoHandle;
-  platform::ImageHandle screenCopy = platform::kNoHandle;
+  platform::ScreenHandle screenCopy = platform::kNoHandle;
   std::array<std::array<float, 3>, 4> corners{};
   std::array<platform::ShaderVertex, 6> vertices{};
   std::array<int, 6> cornerOrder{0, 1, 3, 0, 3, 2};

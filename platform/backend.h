@@ -24,7 +24,7 @@ class Backend {
   virtual int ProcessMessages() = 0;
   virtual int ClearScreen() = 0;
   virtual int FlipScreen() = 0;
-  virtual int SetDrawTarget(ImageHandle screen) = 0;
+  virtual int SetDrawTarget(ScreenHandle screen) = 0;
   virtual int ShowMouseCursor(int show) = 0;
 
   virtual int GetKeyStates(KeyStates& out) = 0;
@@ -44,7 +44,7 @@ class Backend {
   virtual int DeleteImage(ImageHandle image) = 0;
   virtual int GetImageSize(ImageHandle image, int* width, int* height) = 0;
 
-  virtual ImageHandle MakeScreen(int width, int height, bool withAlpha) = 0;
+  virtual ScreenHandle MakeScreen(int width, int height, bool withAlpha) = 0;
   virtual int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) = 0;
   virtual ShaderHandle LoadPixelShader(const char* path) = 0;
   virtual int DeleteShader(ShaderHandle shader) = 0;

@@ -49,9 +49,11 @@ int CheckedBackend::PlatformEnd() {
 int CheckedBackend::ProcessMessages() { return Answer(running_, inner_->ProcessMessages()); }
 int CheckedBackend::ClearScreen() { return Answer(running_, inner_->ClearScreen()); }
 int CheckedBackend::FlipScreen() { return Answer(running_, inner_->FlipScreen()); }
-int CheckedBackend::SetDrawTarget(ImageHandle screen) {
+int CheckedBackend::SetDrawTarget(ScreenHandle screen) {
   if (screen == kBackBuffer) return Answer(running_, inner_->SetDrawTarget(screen));
-  return Answer(running_ && images_.Has(screen), inner_->SetDrawTarget(images_.Checked(screen)));
+  const bool live = images_.Has(screen);
+  return Answer(running_ && live,
+                inner_->SetDrawTarget(live ? screen : ScreenHandle(kInvalidHandle)));
 }
 int CheckedBackend::ShowMouseCursor(int show) { return inner_->ShowMouseCursor(show); }
 
@@ -122,9 +124,9 @@ int CheckedBackend::GetImageSize(ImageHandle image, int* width, int* height) {
 
 // --- Pixel-shader effect ------------------------------------------------------------
 
-ImageHandle CheckedBackend::MakeScreen(int width, int height, bool withAlpha) {
+ScreenHandle CheckedBackend::MakeScreen(int width, int height, bool withAlpha) {
   if (!running_ || width <= 0 || height <= 0) return kInvalidHandle;
-  const ImageHandle screen = inner_->MakeScreen(width, height, withAlpha);
+  const ScreenHandle screen = inner_->MakeScreen(width, height, withAlpha);
   images_.Add(screen);
   return screen;
 }

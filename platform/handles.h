@@ -4,7 +4,8 @@
 // storage starts zeroed), and every handle the kit issues is positive.
 //
 // Off-screen screens are pictures that can also be drawn into: MakeScreen
-// gives an ImageHandle, and the back buffer is the picture kBackBuffer.
+// gives a ScreenHandle, which goes wherever a picture goes, and only a screen
+// (or the back buffer, kBackBuffer) can be a draw target.
 #pragma once
 
 #include <compare>
@@ -16,6 +17,12 @@
 
 namespace platform {
 
+struct ImageKind;
+struct FontKind;
+struct SoundKind;
+struct ShaderKind;
+struct ScreenKind;
+
 template <typename Kind>
 class TypedHandle {
  public:
@@ -25,6 +32,10 @@ class TypedHandle {
   constexpr std::int32_t value() const { return value_; }
   // Issued by a load or create that worked; it may have been freed since.
   constexpr bool valid() const { return value_ > 0; }
+  // A screen is also a picture, numbered among the pictures.
+  constexpr operator TypedHandle<ImageKind>() const requires std::is_same_v<Kind, ScreenKind> {
+    return TypedHandle<ImageKind>(value_);
+  }
 
   friend constexpr bool operator==(const TypedHandle&, const TypedHandle&) = default;
   friend constexpr auto operator<=>(const TypedHandle&, const TypedHandle&) = default;
@@ -36,14 +47,11 @@ class TypedHandle {
   std::int32_t value_ = 0;
 };
 
-struct ImageKind;
-struct FontKind;
-struct SoundKind;
-struct ShaderKind;
 using ImageHandle = TypedHandle<ImageKind>;
 using FontHandle = TypedHandle<FontKind>;
 using SoundHandle = TypedHandle<SoundKind>;
 using ShaderHandle = TypedHandle<ShaderKind>;
+using ScreenHandle = TypedHandle<ScreenKind>;
 
 // The two numbers every kind shares: kInvalidHandle and kNoHandle stand for a
 // handle of whichever kind they are compared with or assigned to.
@@ -58,7 +66,7 @@ inline constexpr AnyKindHandle kInvalidHandle{-1};
 inline constexpr AnyKindHandle kNoHandle{0};
 
 // The draw target and GetImageSize argument that stands for the back buffer.
-inline constexpr ImageHandle kBackBuffer{-2};
+inline constexpr ScreenHandle kBackBuffer{-2};
 
 static_assert(sizeof(ImageHandle) == sizeof(std::int32_t));
 static_assert(std::is_trivially_copyable_v<ImageHandle>);

@@ -52,7 +52,7 @@ int PlatformEnd() { FORWARD(-1, PlatformEnd()); }
 int ProcessMessages() { FORWARD(-1, ProcessMessages()); }
 int ClearScreen() { FORWARD(-1, ClearScreen()); }
 int FlipScreen() { FORWARD(-1, FlipScreen()); }
-int SetDrawTarget(ImageHandle screen) { FORWARD(-1, SetDrawTarget(screen)); }
+int SetDrawTarget(ScreenHandle screen) { FORWARD(-1, SetDrawTarget(screen)); }
 int ShowMouseCursor(int show) { FORWARD(-1, ShowMouseCursor(show)); }
 
 int GetKeyStates(KeyStates& out) { FORWARD(-1, GetKeyStates(out)); }
@@ -80,7 +80,7 @@ int SetBlendMode(int mode, int param) { FORWARD(-1, SetBlendMode(mode, param)); 
 int DeleteImage(ImageHandle image) { FORWARD(-1, DeleteImage(image)); }
 int GetImageSize(ImageHandle image, int* w, int* h) { FORWARD(-1, GetImageSize(image, w, h)); }
 
-ImageHandle MakeScreen(int w, int h, bool alpha) {
+ScreenHandle MakeScreen(int w, int h, bool alpha) {
   FORWARD(kInvalidHandle, MakeScreen(w, h, alpha));
 }
 int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle dst) {

@@ -61,7 +61,7 @@ int PlatformEnd();
 int ProcessMessages();  // nonzero once the window was closed or the platform failed
 int ClearScreen();
 int FlipScreen();  // presents the back buffer, paced to 60 frames per second
-int SetDrawTarget(ImageHandle screen);
+int SetDrawTarget(ScreenHandle screen);
 int ShowMouseCursor(int show);
 
 // --- Input -------------------------------------------------------------------
@@ -87,7 +87,7 @@ int DeleteImage(ImageHandle image);
 int GetImageSize(ImageHandle image, int* width, int* height);
 
 // --- Pixel-shader effect -------------------------------------------------------
-ImageHandle MakeScreen(int width, int height, bool withAlpha);
+ScreenHandle MakeScreen(int width, int height, bool withAlpha);
 int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination);
 ShaderHandle LoadPixelShader(const char* path);
 int DeleteShader(ShaderHandle shader);

@@ -133,7 +133,7 @@ int RecordingBackend::FlipScreen() {
     Apply(script_[nextEvent_++]);
   return 0;
 }
-int RecordingBackend::SetDrawTarget(ImageHandle screen) {
+int RecordingBackend::SetDrawTarget(ScreenHandle screen) {
   Add("SetDrawTarget")
       .Set("screen", screen == kBackBuffer ? std::string("back") : ImageName(screen));
   return 0;
@@ -247,11 +247,11 @@ int RecordingBackend::GetImageSize(ImageHandle image, int* width, int* height) {
 
 // --- Pixel-shader effect ------------------------------------------------------------
 
-ImageHandle RecordingBackend::MakeScreen(int width, int height, bool withAlpha) {
+ScreenHandle RecordingBackend::MakeScreen(int width, int height, bool withAlpha) {
   const ImageHandle h = images_.Add({"screen", width, height});
   images_.Find(h)->name = "screen#" + std::to_string(h.value());
   Add("MakeScreen").Set("width", width).Set("height", height).Set("alpha", withAlpha ? 1 : 0);
-  return h;
+  return ScreenHandle(h.value());
 }
 int RecordingBackend::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) {
   Record& r = Add("CaptureScreen").Set("x1", x1).Set("y1", y1).Set("x2", x2).Set("y2", y2);

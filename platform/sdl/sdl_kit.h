@@ -62,7 +62,7 @@ class SdlKit : public Backend {
   int ProcessMessages() override;
   int ClearScreen() override;
   int FlipScreen() override;
-  int SetDrawTarget(ImageHandle screen) override;
+  int SetDrawTarget(ScreenHandle screen) override;
   int ShowMouseCursor(int show) override;
 
   int GetKeyStates(KeyStates& out) override;
@@ -86,7 +86,7 @@ class SdlKit : public Backend {
   int DeleteImage(ImageHandle image) override;
   int GetImageSize(ImageHandle image, int* width, int* height) override;
 
-  ImageHandle MakeScreen(int width, int height, bool withAlpha) override;
+  ScreenHandle MakeScreen(int width, int height, bool withAlpha) override;
   int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override;
   ShaderHandle LoadPixelShader(const char* path) override;
   int DeleteShader(ShaderHandle shader) override;

@@ -155,11 +155,11 @@ int SdlKit::GetImageSize(ImageHandle image, int* width, int* height) {
   return 0;
 }
 
-ImageHandle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
+ScreenHandle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
   if (!running_) return kInvalidHandle;
   auto surface = renderer_->MakeScreen(width, height, withAlpha);
   if (!surface) return kInvalidHandle;
-  return images_.Add(ImageCell{std::move(surface), 0, 0, width, height});
+  return ScreenHandle(images_.Add(ImageCell{std::move(surface), 0, 0, width, height}).value());
 }
 
 int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) {

@@ -305,7 +305,7 @@ int SdlKit::FlipScreen() {
   return 0;
 }
 
-int SdlKit::SetDrawTarget(ImageHandle screen) {
+int SdlKit::SetDrawTarget(ScreenHandle screen) {
   if (!running_) return -1;
   if (screen == kBackBuffer) {
     renderer_->SetTarget(nullptr);

@@ -171,7 +171,7 @@ TEST_P(BackendContract, AFreedHandleFailsEveryCallAndIsNeverIssuedAgain) {
        }},
       {"screen", [] { return MakeScreen(16, 16, false).value(); },
        [](std::int32_t h) { return DeleteImage(ImageHandle(h)); },
-       [](std::int32_t h) { return SetDrawTarget(ImageHandle(h)); }},
+       [](std::int32_t h) { return SetDrawTarget(ScreenHandle(h)); }},
       {"font", [] { return CreateFont("メイリオ", 16, 1, kFontTypeDefault).value(); },
        [](std::int32_t h) { return DeleteFont(FontHandle(h)); },
        [](std::int32_t h) { return DrawText(0, 0, "あ", 0xffffff, FontHandle(h)); }},

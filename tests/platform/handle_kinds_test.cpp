@@ -10,6 +10,7 @@ namespace {
 
 using platform::FontHandle;
 using platform::ImageHandle;
+using platform::ScreenHandle;
 using platform::ShaderHandle;
 using platform::SoundHandle;
 
@@ -49,12 +50,19 @@ concept Shader = requires(H h) {
                                                        !Concept<ShaderHandle>))
 
 ONLY(Drawable, ImageHandle);
-ONLY(DrawTarget, ImageHandle);
+ONLY(DrawTarget, ScreenHandle);
 ONLY(ShaderTexture, ImageHandle);
 ONLY(TextFont, FontHandle);
 ONLY(Playable, SoundHandle);
 ONLY(Shader, ShaderHandle);
 #undef ONLY
+
+// A screen is a picture too: drawn, sampled and measured like one; a picture
+// loaded from a file is no draw target.
+static_assert(Drawable<ScreenHandle> && ShaderTexture<ScreenHandle>);
+static_assert(std::is_convertible_v<ScreenHandle, ImageHandle>);
+static_assert(!std::is_convertible_v<ImageHandle, ScreenHandle>);
+static_assert(ImageHandle(ScreenHandle(7)) == ImageHandle(7));
 
 // The shared numbers stand for a handle of any kind: scenes write
 // `h == kInvalidHandle` and start fields at kNoHandle.

@@ -78,7 +78,7 @@ TEST_F(SdlOpaqueCopyTest, AStripCellCopiesItsOwnTexels) {
 TEST_F(SdlOpaqueCopyTest, AnOffScreenTargetTakesTheCopyToo) {
   const auto texels = Distinct(kW, kH);
   const ImageHandle image = kit_->LoadImage(Png("pic.png", kW, kH, texels).c_str());
-  const ImageHandle screen = kit_->MakeScreen(8, 8, false);
+  const ScreenHandle screen = kit_->MakeScreen(8, 8, false);
   ASSERT_TRUE(screen.valid());
   ASSERT_EQ(kit_->SetDrawTarget(screen), 0);
   kit_->ClearScreen();

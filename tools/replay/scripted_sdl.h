@@ -21,6 +21,7 @@ class ScriptedSdl : public platform::Backend {
   using FontHandle = platform::FontHandle;
   using SoundHandle = platform::SoundHandle;
   using ShaderHandle = platform::ShaderHandle;
+  using ScreenHandle = platform::ScreenHandle;
   using ShaderVertex = platform::ShaderVertex;
   using ShaderConstant = platform::ShaderConstant;
   using LiveCounts = platform::LiveCounts;
@@ -55,7 +56,7 @@ class ScriptedSdl : public platform::Backend {
   int PlatformInit() override { return inner_->PlatformInit(); }
   int PlatformEnd() override { return inner_->PlatformEnd(); }
   int ClearScreen() override { return inner_->ClearScreen(); }
-  int SetDrawTarget(ImageHandle screen) override { return inner_->SetDrawTarget(screen); }
+  int SetDrawTarget(ScreenHandle screen) override { return inner_->SetDrawTarget(screen); }
   int ShowMouseCursor(int show) override { return inner_->ShowMouseCursor(show); }
   ImageHandle LoadImage(const char* path) override { return inner_->LoadImage(path); }
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
@@ -77,7 +78,7 @@ class ScriptedSdl : public platform::Backend {
   int GetImageSize(ImageHandle image, int* width, int* height) override {
     return inner_->GetImageSize(image, width, height);
   }
-  ImageHandle MakeScreen(int width, int height, bool withAlpha) override {
+  ScreenHandle MakeScreen(int width, int height, bool withAlpha) override {
     return inner_->MakeScreen(width, height, withAlpha);
   }
   int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override {
