@@ -8,7 +8,6 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 GAME_DIR="$ROOT/build/game"  # for common.bash; the game started is the installed one
 source "$ROOT/tests/window/lib/common.bash"
-PICTURE="$ROOT/tests/window/lib/picture.py"
 APP_ID=org.shionagi.Shionagi
 
 sudo_cmd=()
@@ -42,19 +41,7 @@ start_xvfb 1024x768
 GAME_PID=$!
 answer_question Escape
 W="$(wait_game_window)"
-geometry="$(xwininfo -id "$W" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-  END {printf "640x480+%d+%d", x, y}')"
-drawn=0
-for _ in $(seq 40); do
-  import -window root -crop "$geometry" +repage -depth 8 "rgb:$WORK/title.rgb"
-  cover="$(python3 "$PICTURE" cover "$WORK/title.rgb" 100 100 /usr/share/games/shionagi/img/title.png)"
-  if awk -v c="$cover" 'BEGIN {exit !(c >= 0.95)}'; then drawn=1; break; fi
-  sleep 0.5
-done
-[ "$drawn" = 1 ] || fail "the installed game never drew the title; stderr: $(cat "$WORK/game.err")"
-python3 "$PROBE" close "$W"
-wait_game_exit 15
-[ "$GAME_RC" = 0 ] || fail "closing gave exit code $GAME_RC"
+expect_title_then_close "$W" /usr/share/games/shionagi/img/title.png
 
 remove
 status="$(dpkg-query -W -f='${db:Status-Status}' shionagi 2>/dev/null || echo not-installed)"

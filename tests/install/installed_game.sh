@@ -8,7 +8,6 @@ SOURCE_DIR="$(cd "$2" && pwd)"
 COMPILED_IN="$3"
 GAME_DIR="$BUILD_DIR/game"
 source "$SOURCE_DIR/tests/window/lib/common.bash"
-PICTURE="$SOURCE_DIR/tests/window/lib/picture.py"
 APP_ID=org.shionagi.Shionagi
 
 # ---- layout ------------------------------------------------------------------
@@ -86,18 +85,5 @@ GAME_PID=$!
 answer_question Escape
 W="$(wait_game_window)"
 [ "$(window_size "$W")" = "640 480" ] || fail "client area is $(window_size "$W")"
-geometry="$(xwininfo -id "$W" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-  END {printf "640x480+%d+%d", x, y}')"
-# The logo is drawn at (100, 100) on the title; the first frames may be slow.
-drawn=0
-for _ in $(seq 40); do
-  import -window root -crop "$geometry" +repage -depth 8 "rgb:$WORK/title.rgb"
-  cover="$(python3 "$PICTURE" cover "$WORK/title.rgb" 100 100 "$DATA/img/title.png")"
-  if awk -v c="$cover" 'BEGIN {exit !(c >= 0.95)}'; then drawn=1; break; fi
-  sleep 0.5
-done
-[ "$drawn" = 1 ] || fail "the installed game never drew the title (logo cover $cover); stderr: $(cat "$WORK/game.err")"
-python3 "$PROBE" close "$W"
-wait_game_exit 15
-[ "$GAME_RC" = 0 ] || fail "closing gave exit code $GAME_RC; stderr: $(cat "$WORK/game.err")"
+expect_title_then_close "$W" "$DATA/img/title.png"
 echo "installed_game: passed"

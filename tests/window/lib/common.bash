@@ -116,3 +116,22 @@ wait_game_exit() {
     sleep 0.2
   done
 }
+
+# Waits for window $1 to show the title logo ($2, a copy of img/title.png) at
+# (100, 100), then closes the window; the game must end with exit code 0.
+# The first frames may be slow.
+expect_title_then_close() {
+  local geometry cover="" drawn=0
+  geometry="$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    END {printf "640x480+%d+%d", x, y}')"
+  for _ in $(seq 40); do
+    import -window root -crop "$geometry" +repage -depth 8 "rgb:$WORK/title.rgb"
+    cover="$(python3 "$HERE/picture.py" cover "$WORK/title.rgb" 100 100 "$2")"
+    if awk -v c="$cover" 'BEGIN {exit !(c >= 0.95)}'; then drawn=1; break; fi
+    sleep 0.5
+  done
+  [ "$drawn" = 1 ] || fail "the game never drew the title (logo cover $cover); stderr: $(cat "$WORK/game.err")"
+  python3 "$PROBE" close "$1"
+  wait_game_exit 15
+  [ "$GAME_RC" = 0 ] || fail "closing gave exit code $GAME_RC; stderr: $(cat "$WORK/game.err")"
+}
