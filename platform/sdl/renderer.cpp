@@ -424,7 +424,9 @@ bool Renderer::EndFrame(bool mustRedraw) {
 }
 
 void Renderer::DropFrame() {
-  if (frame_.writesPictures()) Flush();
+  // Nothing of it is carried out, not even what it draws into off-screen
+  // screens: the game draws into its one screen (the title ripple's copy of
+  // the frame) every frame, so the first frame shown again does it afresh.
   frame_.Clear();
   carriedOut_ = 0;
   lastValid_ = false;

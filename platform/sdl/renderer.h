@@ -75,8 +75,9 @@ class Renderer {
   // one and `mustRedraw` is false: nothing is drawn and the picture on
   // screen stays as it is.
   bool EndFrame(bool mustRedraw);
-  // Ends a frame that is not shown (hidden window): only drawing that
-  // changes pictures is carried out, and the next frame is drawn afresh.
+  // Ends a frame that is not shown (hidden window): none of its drawing is
+  // carried out, into the back buffer or into screens, and the next frame
+  // is drawn afresh. What was already carried out (pixels read back) stays.
   void DropFrame();
   // Gives a picture its smaller levels, each a bilinear halving of the one
   // above, drawn with the built-in program. They come out as the driver's
