@@ -54,14 +54,14 @@ click() {
 # stays 10 s on the result. The frames are the game's own, so the same script
 # reaches the same screens on every run.
 route() {
-  local character="$1" mode="$2" f=120 i
+  local character="$1" mode="$2" f=120
   echo "1 move 320 400"
   click "$f" 160 360
   f=$((f + 180))
   echo "$f move $((110 + 128 * (character - 1) + 64)) 380"
   f=$((f + 60))
   click "$f" "$((110 + 128 * (character - 1) + 64))" 380
-  for i in $(seq "${PROLOGUE_CLICKS[$character]}"); do
+  for _ in $(seq "${PROLOGUE_CLICKS[$character]}"); do
     f=$((f + 120))
     click "$f" 302 400
   done
@@ -73,7 +73,7 @@ route() {
   fi
   # The first drag after the three-second countdown.
   f=$((f + 200))
-  for i in 1 2 3 4 5 6 7 8; do
+  for _ in 1 2 3 4 5 6 7 8; do
     drag "$f"
     f=$((f + 240))
   done
