@@ -125,8 +125,8 @@ class Renderer {
   DrawList frame_, last_;
   ChangedArea changed_;
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
-  std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
-  bool lastValid_ = false;      // last_ is what the back buffer holds
+  std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
+  bool lastValid_ = false;          // last_ is what the back buffer holds
   bool blending_ = true;
   bool canCopyImages_ = false;  // the driver copies between textures directly
 };
