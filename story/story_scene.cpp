@@ -49,8 +49,9 @@ Point ItemPosition(const Item& item, int before, int after) {
   return {item.x, item.y};
 }
 
-StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneScript)
-    : BaseScene(changer), script(&sceneScript) {}
+StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneScript,
+                       game::Remembered* remembered)
+    : BaseScene(changer), script(&sceneScript), reading(remembered) {}
 
 void StoryScene::Initialize() {
   const int row = game::ChosenRow(game::Progress().chosenCharacter);
@@ -86,7 +87,7 @@ const Step* StoryScene::CurrentStep() const {
 }
 
 void StoryScene::Update() {
-  if (input::MouseLeftPressed()) {
+  if (reading.Update(*route, step, resources)) {
     ++step;
     // A route without steps has an endStep of 0 and leaves on its first click.
     if (step >= route->endStep()) {
@@ -106,6 +107,7 @@ void StoryScene::Draw() {
   platform::DrawImage(0, 300, windowImage, true);
   if (const Step* current = CurrentStep())
     for (const Item& item : current->items) DrawItem(item, counterBefore, frameCounter);
+  reading.Draw(textFont);
   cursorImages.DrawPointer();
 }
 
