@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/png_check.h"
+#include "platform/wav_check.h"
 
 namespace platform {
 
@@ -40,8 +41,9 @@ class RunTimeFiles {
   const FileBytes* ReadPicture(const char* path, ImageSize* size = nullptr);
   // A sound: RIFF WAVE mended for the mixer's readers (wav_check.h), in the
   // decoding memory, or into `into` (the music, read again and again).
-  FileBytes* ReadSound(const char* path);
-  bool ReadSoundInto(const char* path, FileBytes& into);
+  // `layout`, when given, receives where its samples lie (wav_check.h).
+  FileBytes* ReadSound(const char* path, WavLayout* layout = nullptr);
+  bool ReadSoundInto(const char* path, FileBytes& into, WavLayout* layout = nullptr);
   // The pixel shader's source, in the decoding memory.
   const FileBytes* ReadShader(const char* path);
 
