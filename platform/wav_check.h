@@ -8,7 +8,8 @@ namespace platform {
 
 // Makes a RIFF WAVE file safe for the mixer's readers, in place, or says why
 // it cannot be: plain PCM or float samples, 1 to 8 channels, 8 to 192 kHz,
-// 8, 16, 24 or 32 bits, a block size that matches. What can be mended is:
+// 8, 16, 24 or 32 bits, a block size that matches; or IMA ADPCM, 4 bits, in
+// blocks whose size matches their frames. What can be mended is:
 // a data chunk running past the end is cut to what is there, chunks after
 // the sound data that run past the end are dropped, and sample-loop entries
 // beyond what their chunk holds (or outside the sound) are ignored.

@@ -280,6 +280,17 @@ TEST_P(BackendContract, AStoppedPlatformLoadsAndDrawsNothing) {
   EXPECT_TRUE(LoadImage(png.c_str()).valid());
 }
 
+TEST_P(BackendContract, TheFrameLoopRunsFramesUntilOneSaysStop) {
+  Start();
+  int frames = 0;
+  RunFrames([&] {
+    ++frames;
+    return FlipScreen() == 0 && frames < 3;
+  });
+  EXPECT_EQ(frames, 3);
+  RunFrames({});  // nothing to run: returns at once
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendContract, ::testing::Values("recording", "sdl"),
                          [](const auto& info) { return info.param; });
 
