@@ -20,6 +20,7 @@ void PutLe32(unsigned char* p, std::uint32_t v) {
 struct Format {
   std::uint32_t blockAlign = 0;
   std::uint32_t framesPerBlock = 1;
+  WavLayout layout;
 };
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kImaAdpcm = 0x11;
@@ -28,8 +29,9 @@ constexpr std::uint16_t kPcm = 1, kFloat = 3, kImaAdpcm = 0x11;
 // blocks that open with one 4-byte header per channel. The frames a block
 // holds follow from its size, and a file that says otherwise is refused.
 std::optional<std::string> CheckImaAdpcm(const unsigned char* body, std::uint32_t length,
-                                         std::uint16_t channels, std::uint16_t blockAlign,
-                                         std::uint16_t bits, Format& out) {
+                                         std::uint16_t channels, std::uint32_t rate,
+                                         std::uint16_t blockAlign, std::uint16_t bits,
+                                         Format& out) {
   if (bits != 4) return std::to_string(bits) + "-bit ADPCM codes";
   const std::uint32_t headers = 4u * channels;
   if (blockAlign <= headers || blockAlign % headers != 0)
@@ -39,6 +41,10 @@ std::optional<std::string> CheckImaAdpcm(const unsigned char* body, std::uint32_
     return "a block size that does not match its samples";
   out.blockAlign = blockAlign;
   out.framesPerBlock = frames;
+  out.layout.tag = kImaAdpcm;
+  out.layout.channels = channels;
+  out.layout.bits = bits;
+  out.layout.rate = rate;
   return std::nullopt;
 }
 
@@ -58,12 +64,16 @@ std::optional<std::string> CheckFormat(const unsigned char* body, std::uint32_t 
     return "its samples are neither PCM, float nor IMA ADPCM";
   if (channels < 1 || channels > 8) return std::to_string(channels) + " channels";
   if (rate < 8000 || rate > 192000) return "a sample rate of " + std::to_string(rate) + " Hz";
-  if (tag == kImaAdpcm) return CheckImaAdpcm(body, length, channels, blockAlign, bits, out);
+  if (tag == kImaAdpcm) return CheckImaAdpcm(body, length, channels, rate, blockAlign, bits, out);
   if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
     return std::to_string(bits) + "-bit samples";
   if (tag == kFloat && bits != 32) return std::to_string(bits) + "-bit float samples";
   if (blockAlign != channels * (bits / 8)) return "a block size that does not match its samples";
   out.blockAlign = blockAlign;
+  out.layout.tag = tag;
+  out.layout.channels = channels;
+  out.layout.bits = bits;
+  out.layout.rate = rate;
   return std::nullopt;
 }
 
@@ -85,7 +95,7 @@ void MendLoops(unsigned char* body, std::uint32_t length, std::uint32_t frames) 
 
 }  // namespace
 
-std::optional<std::string> MendWav(std::vector<unsigned char>& file) {
+std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* layout) {
   if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
       std::memcmp(file.data() + 8, "WAVE", 4) != 0)
     return "not a RIFF WAVE sound";
@@ -133,6 +143,11 @@ std::optional<std::string> MendWav(std::vector<unsigned char>& file) {
     MendLoops(file.data() + chunk + 8, Le32(file.data() + chunk + 4),
               dataLength / format.blockAlign * format.framesPerBlock);
   PutLe32(file.data() + 4, static_cast<std::uint32_t>(file.size() - 8));
+  if (layout != nullptr) {
+    *layout = format.layout;
+    layout->dataOffset = dataAt + 8;
+    layout->dataLength = dataLength;
+  }
   return std::nullopt;
 }
 

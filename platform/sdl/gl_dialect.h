@@ -29,6 +29,8 @@ void RequestContext();
 // Whether glCopyImageSubData can copy texels between textures; without it
 // the kit draws them.
 bool CanCopyImages();
+// Whether a texture can be made with all its levels at once (glTexStorage2D).
+bool CanStoreLevels();
 
 // Whether a texture's smaller level can be drawn while the level above is
 // read. ES counts a framebuffer on a level outside the texture's read range
