@@ -4,14 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/sdl/gl_dialect.h"
 
 namespace platform::sdl {
 namespace {
 
 // Positions arrive in target pixels, y down. Targets are stored top row
 // first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
-constexpr const char* kVertexSource = R"(#version 330 core
-in vec2 position;
+constexpr const char* kVertexBody = R"(in vec2 position;
 in vec2 texCoord;
 uniform vec2 targetSize;
 out vec2 uv;
@@ -21,8 +23,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentSource = R"(#version 330 core
-in vec2 uv;
+constexpr const char* kFragmentBody = R"(in vec2 uv;
 out vec4 fragColor;
 uniform sampler2D image;
 uniform vec4 tint;
@@ -34,9 +35,11 @@ void main() {
 }
 )";
 
-GlShader CompileBuiltIn(GLenum kind, const char* source) {
+GlShader CompileBuiltIn(GLenum kind, const char* body) {
   GlShader shader(glCreateShader(kind));
-  glShaderSource(shader.get(), 1, &source, nullptr);
+  const std::string source = gl::WithHeader(body);
+  const char* text = source.c_str();
+  glShaderSource(shader.get(), 1, &text, nullptr);
   glCompileShader(shader.get());
   GLint ok = GL_FALSE;
   glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
@@ -113,11 +116,11 @@ Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
 
 }  // namespace
 
-const char* Renderer::UserVertexShaderSource() { return kVertexSource; }
+std::string Renderer::UserVertexShaderSource() { return gl::WithHeader(kVertexBody); }
 
 bool Renderer::Init() {
-  GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexSource);
-  GlShader fragment = CompileBuiltIn(GL_FRAGMENT_SHADER, kFragmentSource);
+  GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
+  GlShader fragment = CompileBuiltIn(GL_FRAGMENT_SHADER, kFragmentBody);
   if (!vertex || !fragment) return false;
   program_ = GlProgram(glCreateProgram());
   glAttachShader(program_.get(), vertex.get());
@@ -165,8 +168,8 @@ bool Renderer::Init() {
   Assign(backBuffer_);
   if (!AttachFramebuffer(backBuffer_)) return false;
 
-  canCopyImages_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
-  canStoreLevels_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+  canCopyImages_ = gl::CanCopyImages();
+  canStoreLevels_ = gl::CanStoreLevels();
   glEnable(GL_BLEND);
   blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -401,9 +404,11 @@ bool Renderer::Hidden(std::size_t i) const {
          ops[i + 1].target == ops[i].target && HidesAll(ops[i + 1]);
 }
 
-void Renderer::Flush() {
+void Renderer::Flush() { FlushTo(frame_.ops().size()); }
+
+void Renderer::FlushTo(std::size_t end) {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < ops.size(); ++carriedOut_)
+  for (; carriedOut_ < end; ++carriedOut_)
     if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
 }
 
@@ -453,10 +458,14 @@ bool Renderer::EndFrame(bool mustRedraw) {
 void Renderer::DropFrame() {
   // Nothing of it is carried out, not even what it draws into off-screen
   // screens: the game draws into its one screen (the title ripple's copy of
-  // the frame) every frame, so the first frame shown again does it afresh.
+  // the frame) every frame and uses it in the same frame, so the next frame
+  // shown does it afresh. Left undrawn, a repeat of the last drawn frame
+  // leaves the back buffer holding it still.
+  const bool repeats = carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
+  if (repeats) last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
-  lastValid_ = false;
+  lastValid_ = repeats;
 }
 
 void Renderer::BindForDrawing(Surface* target) {
@@ -488,6 +497,8 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
 void Renderer::Execute(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
+  if (k.kind == DrawKind::Cell && CopyTexels(op)) return;
+  if (k.kind != DrawKind::Copy) ++passes_;
   switch (k.kind) {
     case DrawKind::Clear:
       BindForDrawing(target);
@@ -501,9 +512,7 @@ void Renderer::Execute(const DrawOp& op) {
       glCopyTexSubImage2D(GL_TEXTURE_2D, 0, k.rect[4], k.rect[5], k.rect[0], k.rect[1], k.rect[2],
                           k.rect[3]);
       return;
-    case DrawKind::Cell:
-      if (CopyTexels(op)) return;
-      [[fallthrough]];
+    case DrawKind::Cell:  // not copied: drawn like a fill
     case DrawKind::Fill: {
       BindForDrawing(target);
       glUseProgram(program_.get());
@@ -597,14 +606,17 @@ bool Renderer::CopyTexels(const DrawOp& op) {
     u += left - x, t += top - y;
     x = left, y = top;
   }
-  if (w > 0 && h > 0)
-    glCopyImageSubData(from.texture.get(), GL_TEXTURE_2D, 0, u, t, 0, to.texture.get(),
-                       GL_TEXTURE_2D, 0, x, y, 0, w, h, 1);
+  if (w > 0 && h > 0) gl::CopyImage(from.texture.get(), u, t, to.texture.get(), x, y, w, h);
   return true;
 }
 
 void Renderer::MakeLevels(Surface& s) {
   s.mipmapped = true;
+  if constexpr (!gl::kDrawsLevelByLevel) {
+    glBindTexture(GL_TEXTURE_2D, s.texture.get());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
   // The levels are whole pictures, whatever box of the screen is being drawn.
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   GLuint id = 0;
@@ -634,8 +646,7 @@ void Renderer::MakeLevels(Surface& s) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glCopyImageSubData(s.texture.get(), GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0,
-                       s.width, s.height, 1);
+    gl::CopyImage(s.texture.get(), 0, 0, name, 0, 0, s.width, s.height);
     s.texture = std::move(all);
   }
   glBindTexture(GL_TEXTURE_2D, s.texture.get());

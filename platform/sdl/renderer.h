@@ -11,7 +11,9 @@
 #include <SDL_surface.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl/changed_area.h"
@@ -29,7 +31,7 @@ struct Point2 {
 
 class Renderer {
  public:
-  // Needs a current OpenGL 3.3 core context. False when something basic
+  // Needs a current context of the kit's dialect (gl_dialect.h). False when something basic
   // (the built-in shaders, the back buffer) cannot be made.
   bool Init();
 
@@ -64,7 +66,7 @@ class Renderer {
                       const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
                       const ShaderVertex* vertices, int triangleCount);
   // The vertex stage that user pixel shaders are linked with.
-  static const char* UserVertexShaderSource();
+  static std::string UserVertexShaderSource();
 
   // Carries out what was recorded so far, for reading pixels back or before
   // GL objects the recorded frame uses go away.
@@ -76,9 +78,10 @@ class Renderer {
   // one and `mustRedraw` is false: nothing is drawn and the picture on
   // screen stays as it is.
   bool EndFrame(bool mustRedraw);
-  // Ends a frame that is not shown (hidden window): none of its drawing is
-  // carried out, into the back buffer or into screens, and the next frame
-  // is drawn afresh. What was already carried out (pixels read back) stays.
+  // Ends a frame that is not shown (hidden window, or superseded by a later
+  // frame in the browser): none of its drawing is carried out, into the back
+  // buffer or into screens, and the next frame is drawn afresh unless it
+  // repeats this one. What was already carried out (pixels read back) stays.
   void DropFrame();
   // Gives a picture its smaller levels, each a bilinear halving of the one
   // above, drawn with the built-in program. They come out as the driver's
@@ -87,10 +90,15 @@ class Renderer {
   void MakeLevels(Surface& s);
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
+  // Clears, draws and shader passes carried out since the start (texel
+  // copies and presentation not counted), for frame figures.
+  std::uint64_t passes() const { return passes_; }
 
  private:
   static constexpr int kMaxVertices = 768;
 
+  // Flush up to (not including) operation `end` of the frame.
+  void FlushTo(std::size_t end);
   // A new operation on the current target, which it marks as written.
   DrawOp OpOnTarget();
   void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
@@ -131,6 +139,7 @@ class Renderer {
   bool blending_ = true;
   bool canCopyImages_ = false;   // the driver copies between textures directly
   bool canStoreLevels_ = false;  // textures can be made with all their levels at once
+  std::uint64_t passes_ = 0;
 };
 
 }  // namespace platform::sdl
