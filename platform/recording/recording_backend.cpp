@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/random_draw.h"
 #include "platform/wav_info.h"
 
 namespace platform {
@@ -473,10 +474,7 @@ int RecordingBackend::SetSoundVolume(int musicPercent, int effectPercent) {
   return 0;
 }
 
-int RecordingBackend::Random(int maxInclusive) {
-  if (maxInclusive <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
-}
+int RecordingBackend::Random(int maxInclusive) { return platform::DrawUpTo(rng_, maxInclusive); }
 
 LiveCounts RecordingBackend::GetLiveCounts() const {
   return {static_cast<int>(images_.size()), static_cast<int>(fonts_.size()),
