@@ -95,7 +95,12 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
               f.updates = $0;
               f.presented = $1;
               f.glPasses = $2;
-              if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = performance.now();
+              const now = performance.now();
+              if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = now;
+              // When the counts were taken, and the longest wait between
+              // two calls (past half a second the clock lets time go).
+              if (f.at) f.longestGapMs = Math.max(f.longestGapMs || 0, now - f.at);
+              f.at = now;
             },
             l.frames, l.kit->frameReport_.presentedFrames,
             static_cast<double>(l.kit->renderer_->passes()));

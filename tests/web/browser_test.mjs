@@ -178,15 +178,18 @@ try {
     check(await page.$eval('#question', (q) => q.hidden), 'answering hides the question');
     check(await page.title() === 'シオナギ', 'the page is named シオナギ');
     // 20 s of the title: 60 updates a second whatever the browser draws.
+    // The counts with the time they were taken at, in the same call.
+    await page.evaluate(() => { Module.shionagiFrames.longestGapMs = 0; });
     const before = await frames(page);
-    const t0 = await page.evaluate(() => performance.now());
     await new Promise((r) => setTimeout(r, 20000));
     const after = await frames(page);
-    const t1 = await page.evaluate(() => performance.now());
-    const updates = Math.round((after.updates - before.updates) * 20000 / (t1 - t0));
+    const seconds = (after.at - before.at) / 1000;
+    const updates = Math.round((after.updates - before.updates) * 20 / seconds);
     figures.titleUpdatesIn20s = updates;
-    figures.titleFps = +((after.presented - before.presented) / ((t1 - t0) / 1000)).toFixed(1);
-    check(Math.abs(updates - 1200) <= 12, `1200 ± 12 updates in 20 s of the title (${updates})`);
+    figures.titleFps = +((after.presented - before.presented) / seconds).toFixed(1);
+    figures.titleLongestGapMs = Math.round(after.longestGapMs);
+    check(Math.abs(updates - 1200) <= 12,
+          `1200 ± 12 updates in 20 s of the title (${updates}; longest wait between frames ${figures.titleLongestGapMs} ms)`);
     check(seen.errors.length === 0, `no console error (${seen.errors.join(' | ')})`);
     check(seen.warnings.length === 0, `no warning either (${seen.warnings.join(' | ')})`);
     check(seen.failed.length === 0, `every request of the page succeeds (${seen.failed.join(' | ')})`);
@@ -319,6 +322,7 @@ try {
       server.close();
     }
   }
+
 } finally {
   await browser.close();
 }
