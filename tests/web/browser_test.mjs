@@ -73,10 +73,11 @@ async function holdAt(page, n) {
 
 // --- The desktop's pictures of a scripted run --------------------------------
 // One input script for both: [frame, 'move', x, y] | [frame, 'down'] | [frame, 'up']
-// | [frame, 'touch', 'start'|'move'|'end', x, y]. The replay tool takes a touch
-// as the mouse it stands for on the desktop.
+// | [frame, 'touch', 'start'|'move'|'end', x, y, finger = 0]. The replay tool
+// takes the first finger's touch as the mouse it stands for on the desktop;
+// a second finger has nothing to stand for there.
 function replayScript(script) {
-  return script.map(([f, kind, a, b, c]) => {
+  return script.filter((e) => e[1] !== 'touch' || !e[5]).map(([f, kind, a, b, c]) => {
     if (kind === 'touch') return a === 'end' ? `${f} up L` : a === 'start' ? `${f} move ${b} ${c}\n${f} down L` : `${f} move ${b} ${c}`;
     return kind === 'move' ? `${f} move ${a} ${b}` : `${f} ${kind} L`;
   }).join('\n') + '\n';
@@ -118,8 +119,20 @@ async function feedScript(page, text) {
 }
 
 // Plays the script into the page frame for frame: each event is queued while
-// the game is held just before the frame that is to see it.
+// the game is held just before the frame that is to see it. Fingers go
+// straight to DevTools (puppeteer's touchscreen knows one finger only), each
+// event carrying every finger still down, as a touch screen reports them.
 async function play(page, script, shots, name) {
+  const devtools = await page.createCDPSession();
+  const fingers = new Map();
+  const touch = async (phase, x, y, id = 0) => {
+    if (phase === 'end') fingers.delete(id);
+    else fingers.set(id, {x, y, id});
+    const touchPoints = [...fingers.values()];
+    const type = phase === 'start' && fingers.size === 1 ? 'touchStart'
+               : touchPoints.length ? 'touchMove' : 'touchEnd';
+    await devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  };
   const stops = [...new Set([...script.map((e) => e[0] - 1), ...shots])].sort((a, b) => a - b);
   for (const stop of stops) {
     await holdAt(page, stop);
@@ -127,15 +140,14 @@ async function play(page, script, shots, name) {
       await page.screenshot({path: join(work, `${name}-web-${stop}.png`),
                              clip: {x: 0, y: 0, width: 640, height: 480}});
     }
-    for (const [f, kind, a, b, c] of script.filter((e) => e[0] - 1 === stop)) {
+    for (const [f, kind, a, b, c, finger] of script.filter((e) => e[0] - 1 === stop)) {
       if (kind === 'move') await page.mouse.move(a, b);
       else if (kind === 'down') await page.mouse.down();
       else if (kind === 'up') await page.mouse.up();
-      else if (a === 'start') await page.touchscreen.touchStart(b, c);
-      else if (a === 'move') await page.touchscreen.touchMove(b, c);
-      else await page.touchscreen.touchEnd();
+      else await touch(a, b, c, finger);
     }
   }
+  await devtools.detach();
 }
 
 // Pixels of a region (WxH+X+Y) that differ by more than 10 % in a channel,
@@ -227,6 +239,12 @@ try {
                 [drag + 8, 'move', ...cell(2, 0)], [drag + 30, 'up']);
     script.push([touch, 'touch', 'start', ...cell(5, 5)], [touch + 4, 'touch', 'move', ...cell(5, 4)],
                 [touch + 8, 'touch', 'move', ...cell(5, 3)], [touch + 30, 'touch', 'end']);
+    // A second finger lands on another orb mid-drag, wanders and lifts first,
+    // still down when the drag is pictured: the drag must stay the first
+    // finger's, as the desktop's one-finger drag has it.
+    const [x2, y2] = cell(1, 2);
+    script.push([touch + 12, 'touch', 'start', x2, y2, 1], [touch + 16, 'touch', 'move', x2 + 30, y2 + 15, 1],
+                [touch + 24, 'touch', 'end', x2 + 30, y2 + 15, 1]);
     const shots = {title: 50, character: 180, story: storyAt + 120, battle: battleAt + 240,
                    beforeDrag: drag - 1, duringDrag: drag + 20, afterDrag: drag + 32,
                    beforeTouch: touch - 1, duringTouch: touch + 20, afterTouch: touch + 32};
