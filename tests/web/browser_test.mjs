@@ -120,18 +120,18 @@ async function feedScript(page, text) {
 
 // Plays the script into the page frame for frame: each event is queued while
 // the game is held just before the frame that is to see it. Fingers go
-// straight to DevTools (puppeteer's touchscreen knows one finger only), each
-// event carrying every finger still down, as a touch screen reports them.
+// straight to DevTools (puppeteer's touchscreen knows one finger only): a
+// press or a move carries every finger down, a lift names only the finger
+// that leaves (Chromium keeps a finger down that a move merely leaves out).
 async function play(page, script, shots, name) {
   const devtools = await page.createCDPSession();
   const fingers = new Map();
   const touch = async (phase, x, y, id = 0) => {
+    const point = phase === 'end' ? fingers.get(id) : {x, y, id};
     if (phase === 'end') fingers.delete(id);
-    else fingers.set(id, {x, y, id});
-    const touchPoints = [...fingers.values()];
-    const type = phase === 'start' && fingers.size === 1 ? 'touchStart'
-               : touchPoints.length ? 'touchMove' : 'touchEnd';
-    await devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    else fingers.set(id, point);
+    const type = phase === 'end' ? 'touchEnd' : phase === 'start' && fingers.size === 1 ? 'touchStart' : 'touchMove';
+    await devtools.send('Input.dispatchTouchEvent', {type, touchPoints: phase === 'end' ? [point] : [...fingers.values()]});
   };
   const stops = [...new Set([...script.map((e) => e[0] - 1), ...shots])].sort((a, b) => a - b);
   for (const stop of stops) {
