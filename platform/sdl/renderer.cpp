@@ -8,7 +8,7 @@
 namespace platform::sdl {
 namespace {
 
-// Positions arrive in target pixels, y down. Targets are stored top row
+// Positions arrive in device pixels of the target, y down. Targets are stored top row
 // first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
 constexpr const char* kVertexSource = R"(#version 330 core
 in vec2 position;
@@ -27,8 +27,11 @@ out vec4 fragColor;
 uniform sampler2D image;
 uniform vec4 tint;
 uniform float keepAlpha;
+// The cell's texel centres at its edges: a cell of a strip never blends in
+// its neighbour's texels, however it is scaled.
+uniform vec4 cell;
 void main() {
-  vec4 texel = texture(image, uv);
+  vec4 texel = texture(image, clamp(uv, cell.xy, cell.zw));
   texel.a = mix(1.0, texel.a, keepAlpha);
   fragColor = texel * tint;
 }
@@ -97,16 +100,18 @@ enum class Sampling { Linear, Nearest, Trilinear };
 
 Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
   const auto& [tl, tr, br, bl] = c;
+  const Surface& s = *cell.surface;
+  const float texelsAcross = static_cast<float>(cell.width) * s.scale.x;
+  const float texelsDown = static_cast<float>(cell.height) * s.scale.y;
   const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
-  if (upright && std::abs(tr.x - tl.x) == static_cast<float>(cell.width) &&
-      std::abs(bl.y - tl.y) == static_cast<float>(cell.height) && Whole(tl.x) && Whole(tl.y))
+  if (upright && std::abs(tr.x - tl.x) == texelsAcross && std::abs(bl.y - tl.y) == texelsDown &&
+      Whole(tl.x) && Whole(tl.y))
     return Sampling::Nearest;
   const float across = std::hypot(tr.x - tl.x, tr.y - tl.y);
   const float down = std::hypot(bl.x - tl.x, bl.y - tl.y);
-  const Surface& s = *cell.surface;
-  const bool whole = cell.x == 0 && cell.y == 0 && cell.width == s.width && cell.height == s.height;
-  if (whole && !s.framebuffer && across < static_cast<float>(cell.width) &&
-      down < static_cast<float>(cell.height))
+  const bool whole = cell.x == 0 && cell.y == 0 && texelsAcross == static_cast<float>(s.width) &&
+                     texelsDown == static_cast<float>(s.height);
+  if (whole && !s.framebuffer && across < texelsAcross && down < texelsDown)
     return Sampling::Trilinear;
   return Sampling::Linear;
 }
@@ -131,6 +136,7 @@ bool Renderer::Init() {
   targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
   tintLoc_ = glGetUniformLocation(program_.get(), "tint");
   keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
+  cellLoc_ = glGetUniformLocation(program_.get(), "cell");
   glUseProgram(program_.get());
   glUniform1i(glGetUniformLocation(program_.get(), "image"), 0);
 
@@ -158,12 +164,10 @@ bool Renderer::Init() {
   Assign(*white);
   white_ = {std::move(white), 0, 0, 1, 1};
 
-  backBuffer_.texture = NewTexture(kScreenWidth, kScreenHeight, nullptr, 0);
-  backBuffer_.width = kScreenWidth;
-  backBuffer_.height = kScreenHeight;
   backBuffer_.hasAlpha = false;
   Assign(backBuffer_);
-  if (!AttachFramebuffer(backBuffer_)) return false;
+  screens_.clear();
+  if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
   glEnable(GL_BLEND);
@@ -205,6 +209,7 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   s->texture = NewTexture(source.width, source.height, nullptr, 0);
   s->width = source.width;
   s->height = source.height;
+  s->scale = source.scale;
   s->hasAlpha = source.hasAlpha;
   s->opaque = source.opaque;
   Assign(*s);
@@ -225,22 +230,62 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   return complete ? s : nullptr;
 }
 
+bool Renderer::MakeTarget(Surface& s, int width, int height) {
+  s.texture = NewTexture(width, height, nullptr, 0);
+  s.width = width;
+  s.height = height;
+  s.mipmapped = false;
+  if (!AttachFramebuffer(s)) return false;
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, s.hasAlpha ? 0.0f : 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return true;
+}
+
 std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAlpha) {
   if (width <= 0 || height <= 0) return nullptr;
   auto s = std::make_shared<Surface>();
-  s->texture = NewTexture(width, height, nullptr, 0);
-  s->width = width;
-  s->height = height;
   s->hasAlpha = withAlpha;
   s->opaque = !withAlpha;
   Assign(*s);
-  const bool complete = AttachFramebuffer(*s);
-  if (complete) {
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, withAlpha ? 0.0f : 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+  const ViewScale at = backBuffer_.scale;
+  const int w = DeviceLength(width, at.x), h = DeviceLength(height, at.y);
+  if (!MakeTarget(*s, w, h)) return nullptr;
+  s->scale = ScaleBetween(w, h, width, height);
+  std::erase_if(screens_, [](const auto& screen) { return screen.expired(); });
+  screens_.push_back(s);
+  return s;
+}
+
+bool Renderer::ResizeBackBuffer(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == backBuffer_.width && height == backBuffer_.height))
+    return false;
+  Flush();
+  backBuffer_.scale = ScaleBetween(width, height, kScreenWidth, kScreenHeight);
+  MakeTarget(backBuffer_, width, height);
+  ++backBuffer_.version;
+  lastValid_ = false;
+  for (const auto& weak : screens_) {
+    const std::shared_ptr<Surface> screen = weak.lock();
+    if (!screen) continue;
+    // The screen's logical size stays; its pixels follow the back buffer's.
+    const int logicalW = static_cast<int>(std::lround(screen->width / screen->scale.x));
+    const int logicalH = static_cast<int>(std::lround(screen->height / screen->scale.y));
+    Surface old;
+    old.texture = std::move(screen->texture);
+    old.framebuffer = std::move(screen->framebuffer);
+    const int oldW = screen->width, oldH = screen->height;
+    const int w = DeviceLength(logicalW, backBuffer_.scale.x);
+    const int h = DeviceLength(logicalH, backBuffer_.scale.y);
+    if (!MakeTarget(*screen, w, h)) continue;
+    screen->scale = ScaleBetween(w, h, logicalW, logicalH);
+    ++screen->version;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, old.framebuffer.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen->framebuffer.get());
+    glBlitFramebuffer(0, 0, oldW, oldH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
-  return complete ? s : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
 }
 
 void Renderer::SetTarget(const std::shared_ptr<Surface>& surface) {
@@ -290,13 +335,28 @@ void Renderer::RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad) 
 void Renderer::DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corners, bool useAlpha,
                         bool mirrored) {
   if (!cell.surface) return;
+  RecordCell(cell, QuadOnDevice(corners, target_->scale), useAlpha, mirrored);
+}
+
+void Renderer::DrawCellOnPixels(const ImageCell& cell, int x, int y) {
+  if (!cell.surface) return;
+  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const float fr = fx + static_cast<float>(cell.width) * cell.surface->scale.x;
+  const float fb = fy + static_cast<float>(cell.height) * cell.surface->scale.y;
+  RecordCell(cell, {{{fx, fy}, {fr, fy}, {fr, fb}, {fx, fb}}}, true, false);
+}
+
+void Renderer::RecordCell(const ImageCell& cell, const std::array<Point2, 4>& device, bool useAlpha,
+                          bool mirrored) {
   const Surface& s = *cell.surface;
-  float u0 = static_cast<float>(cell.x) / s.width;
-  float u1 = static_cast<float>(cell.x + cell.width) / s.width;
-  const float v0 = static_cast<float>(cell.y) / s.height;
-  const float v1 = static_cast<float>(cell.y + cell.height) / s.height;
+  const float w = static_cast<float>(s.width) / s.scale.x;
+  const float h = static_cast<float>(s.height) / s.scale.y;
+  float u0 = static_cast<float>(cell.x) / w;
+  float u1 = static_cast<float>(cell.x + cell.width) / w;
+  const float v0 = static_cast<float>(cell.y) / h;
+  const float v1 = static_cast<float>(cell.y + cell.height) / h;
   if (mirrored) std::swap(u0, u1);
-  const auto& [tl, tr, br, bl] = corners;
+  const auto& [tl, tr, br, bl] = device;
   const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, v0},
                                         {tr.x, tr.y, u1, v0},
                                         {br.x, br.y, u1, v1},
@@ -306,14 +366,16 @@ void Renderer::DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corn
   DrawKey key;
   key.kind = DrawKind::Cell;
   key.keepAlpha = useAlpha && s.hasAlpha;
-  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, corners));
+  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device));
   RecordQuad(key, frame_.Hold(cell.surface), quad.data());
 }
 
 void Renderer::FillRect(int x, int y, int w, int h, Color color) {
   if (w <= 0 || h <= 0) return;
-  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-  const auto fr = static_cast<float>(x + w), fb = static_cast<float>(y + h);
+  const ViewRect r = RectOnDevice(x, y, w, h, target_->scale);
+  if (r.width <= 0 || r.height <= 0) return;
+  const auto fx = static_cast<float>(r.x), fy = static_cast<float>(r.y);
+  const auto fr = static_cast<float>(r.x + r.width), fb = static_cast<float>(r.y + r.height);
   const std::array<DrawVertex, 6> quad{{{fx, fy, 0, 0},
                                         {fr, fy, 0, 0},
                                         {fr, fb, 0, 0},
@@ -328,15 +390,20 @@ void Renderer::FillRect(int x, int y, int w, int h, Color color) {
 
 bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destination) {
   if (!destination.surface || destination.surface.get() == target_) return false;
-  // Clip to the source target and to the destination cell.
+  // Clip to the source target and to the destination cell, in logical pixels.
+  const int targetW = static_cast<int>(std::lround(target_->width / target_->scale.x));
+  const int targetH = static_cast<int>(std::lround(target_->height / target_->scale.y));
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min({x + w, target_->width, x0 + destination.width});
-  const int y1 = std::min({y + h, target_->height, y0 + destination.height});
+  const int x1 = std::min({x + w, targetW, x0 + destination.width});
+  const int y1 = std::min({y + h, targetH, y0 + destination.height});
   if (x1 <= x0 || y1 <= y0) return false;
+  const ViewRect from = RectOnDevice(x0, y0, x1 - x0, y1 - y0, target_->scale);
+  const ViewRect to = RectOnDevice(destination.x + (x0 - x), destination.y + (y0 - y), x1 - x0,
+                                   y1 - y0, destination.surface->scale);
   DrawKey key;
   key.kind = DrawKind::Copy;
   key.target = target_->id;
-  key.rect = {x0, y0, x1 - x0, y1 - y0, destination.x + (x0 - x), destination.y + (y0 - y)};
+  key.rect = {from.x, from.y, from.width, from.height, to.x, to.y, to.width, to.height};
   DrawOp op;
   op.target = target_;
   if (target_ != &backBuffer_) frame_.Hold(heldTarget_);
@@ -362,9 +429,10 @@ void Renderer::DrawWithShader(
   key.constants = frame_.AddConstants(constants);
   key.vertexCount = triangleCount * 3;
   key.firstVertex = -1;
+  const ViewScale scale = target_->scale;
   for (int i = 0; i < key.vertexCount; ++i) {
     const ShaderVertex& v = vertices[i];
-    const DrawVertex d{v.x, v.y, v.u, v.v};
+    const DrawVertex d{v.x * scale.x, v.y * scale.y, v.u, v.v};
     const int at = frame_.AddVertices(&d, 1);
     if (key.firstVertex < 0) key.firstVertex = at;
   }
@@ -381,13 +449,14 @@ void Renderer::DrawWithShader(
 
 bool Renderer::HidesAll(const DrawOp& op) const {
   const DrawKey& k = op.key;
-  if (k.kind != DrawKind::Cell || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
-      k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
+  if (k.kind != DrawKind::Cell || k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
     return false;
+  // An upright quad (vertices 0, 1, 2 and 5 are its corners) whose first
+  // and third corners span the target.
   const DrawVertex* v = frame_.vertices(k.firstVertex);
+  if (!(v[0].y == v[1].y && v[5].y == v[2].y && v[0].x == v[5].x && v[1].x == v[2].x)) return false;
   const float right = static_cast<float>(op.target->width);
   const float bottom = static_cast<float>(op.target->height);
-  // Nearest sampling means an upright quad: its first and third corners span it.
   return std::min(v[0].x, v[2].x) <= 0 && std::min(v[0].y, v[2].y) <= 0 &&
          std::max(v[0].x, v[2].x) >= right && std::max(v[0].y, v[2].y) >= bottom;
 }
@@ -465,13 +534,28 @@ void Renderer::Execute(const DrawOp& op) {
       glClearColor(0, 0, 0, target->hasAlpha ? 0.0f : 1.0f);
       glClear(GL_COLOR_BUFFER_BIT);
       return;
-    case DrawKind::Copy:
+    case DrawKind::Copy: {
+      const auto& r = k.rect;
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, k.rect[4], k.rect[5], k.rect[0], k.rect[1], k.rect[2],
-                          k.rect[3]);
+      if (r[2] == r[6] && r[3] == r[7]) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r[4], r[5], r[0], r[1], r[2], r[3]);
+        return;
+      }
+      // Into a picture of another scale (a file picture captured into while
+      // the window is larger): scaled on the way.
+      GLuint id = 0;
+      glGenFramebuffers(1, &id);
+      const GlFramebuffer writer(id);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                             op.source->texture.get(), 0);
+      glBlitFramebuffer(r[0], r[1], r[0] + r[2], r[1] + r[3], r[4], r[5], r[4] + r[6], r[5] + r[7],
+                        GL_COLOR_BUFFER_BIT, GL_LINEAR);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       return;
+    }
     case DrawKind::Cell:
       if (CopyTexels(op)) return;
       [[fallthrough]];
@@ -486,6 +570,8 @@ void Renderer::Execute(const DrawOp& op) {
       else
         glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
       glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
+      SetCellBounds(k.kind == DrawKind::Cell ? frame_.vertices(k.firstVertex) : nullptr,
+                    *op.source);
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
       GLuint sampler = 0;
@@ -502,6 +588,7 @@ void Renderer::Execute(const DrawOp& op) {
                       static_cast<float>(target->height));
           glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
           glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
+          SetCellBounds(frame_.vertices(k.firstVertex), *op.source);
           glActiveTexture(GL_TEXTURE0);
           glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
         }
@@ -566,6 +653,23 @@ bool Renderer::CopyTexels(const DrawOp& op) {
   return true;
 }
 
+void Renderer::SetCellBounds(const DrawVertex* quad, const Surface& source) {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (quad != nullptr) {
+    // The first and third vertex are opposite corners of the cell.
+    u0 = std::min(quad[0].u, quad[2].u), u1 = std::max(quad[0].u, quad[2].u);
+    v0 = std::min(quad[0].v, quad[2].v), v1 = std::max(quad[0].v, quad[2].v);
+  }
+  // A whole picture is held in by the texture's own edge clamping.
+  if (u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1) {
+    glUniform4f(cellLoc_, 0, 0, 1, 1);
+    return;
+  }
+  const float du = 0.5f / static_cast<float>(source.width);
+  const float dv = 0.5f / static_cast<float>(source.height);
+  glUniform4f(cellLoc_, u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv));
+}
+
 void Renderer::MakeLevels(Surface& s) {
   s.mipmapped = true;
   GLuint id = 0;
@@ -575,6 +679,7 @@ void Renderer::MakeLevels(Surface& s) {
   glUseProgram(program_.get());
   glUniform4f(tintLoc_, 1, 1, 1, 1);
   glUniform1f(keepAlphaLoc_, 1.0f);
+  SetCellBounds(nullptr, s);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, s.texture.get());
   glBindSampler(0, 0);  // the texture's own bilinear filtering
@@ -616,9 +721,10 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_.framebuffer.get());
     // The window's row 0 is its bottom; the buffer's row 0 is its top.
     const int top = drawableHeight - view.y;
-    // One to one, a nearest copy gives the same pixels for less.
-    const bool exact = view.width == kScreenWidth && view.height == kScreenHeight;
-    glBlitFramebuffer(0, 0, kScreenWidth, kScreenHeight, view.x, top, view.x + view.width,
+    // The back buffer has the view's own size, so this is a copy; only in
+    // the frame before it catches up with a resize is it stretched.
+    const bool exact = view.width == backBuffer_.width && view.height == backBuffer_.height;
+    glBlitFramebuffer(0, 0, backBuffer_.width, backBuffer_.height, view.x, top, view.x + view.width,
                       top - view.height, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
   }
 }
