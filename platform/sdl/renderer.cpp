@@ -96,9 +96,15 @@ bool Whole(float v) { return v == std::floor(v); }
 // unscaled, unturned and on whole pixels reads texel centres only, which
 // nearest filtering gives at a lower price; a whole picture drawn smaller
 // is read from mipmaps, which average what bilinear would skip.
+//
+// In a window larger than 640 x 480 a picture drawn at its own size comes
+// from the denser file that covers the window's scale, which it shrinks by
+// at most half: bilinear filtering reads every texel there, and mipmaps
+// would only blend in a blurred level (and cost more). So there only a
+// picture drawn smaller than its own size is read from mipmaps.
 enum class Sampling { Linear, Nearest, Trilinear };
 
-Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
+Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, ViewScale view) {
   const auto& [tl, tr, br, bl] = c;
   const Surface& s = *cell.surface;
   const float texelsAcross = static_cast<float>(cell.width) * s.scale.x;
@@ -111,8 +117,10 @@ Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
   const float down = std::hypot(bl.x - tl.x, bl.y - tl.y);
   const bool whole = cell.x == 0 && cell.y == 0 && texelsAcross == static_cast<float>(s.width) &&
                      texelsDown == static_cast<float>(s.height);
-  if (whole && !s.framebuffer && across < texelsAcross && down < texelsDown)
-    return Sampling::Trilinear;
+  // What it shrinks: the texels, at 1:1; the picture's own size, larger.
+  const float fullAcross = view.unit() ? texelsAcross : static_cast<float>(cell.width) * view.x;
+  const float fullDown = view.unit() ? texelsDown : static_cast<float>(cell.height) * view.y;
+  if (whole && !s.framebuffer && across < fullAcross && down < fullDown) return Sampling::Trilinear;
   return Sampling::Linear;
 }
 
@@ -366,7 +374,7 @@ void Renderer::RecordCell(const ImageCell& cell, const std::array<Point2, 4>& de
   DrawKey key;
   key.kind = DrawKind::Cell;
   key.keepAlpha = useAlpha && s.hasAlpha;
-  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device));
+  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device, target_->scale));
   RecordQuad(key, frame_.Hold(cell.surface), quad.data());
 }
 
