@@ -469,17 +469,35 @@ bool Renderer::HidesAll(const DrawOp& op) const {
          std::max(v[0].x, v[2].x) >= right && std::max(v[0].y, v[2].y) >= bottom;
 }
 
+bool Renderer::Hidden(std::size_t i) const {
+  // A clear that the next draw covers completely and opaquely would be
+  // painted over at once: a full-screen pass saved on most screens.
+  const auto& ops = frame_.ops();
+  return ops[i].key.kind == DrawKind::Clear && i + 1 < ops.size() &&
+         ops[i + 1].target == ops[i].target && HidesAll(ops[i + 1]);
+}
+
 void Renderer::Flush() {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < ops.size(); ++carriedOut_) {
-    const DrawOp& op = ops[carriedOut_];
-    // A clear that the next draw covers completely and opaquely would be
-    // painted over at once: a full-screen pass saved on most screens.
-    if (op.key.kind == DrawKind::Clear && carriedOut_ + 1 < ops.size() &&
-        ops[carriedOut_ + 1].target == op.target && HidesAll(ops[carriedOut_ + 1]))
-      continue;
-    Execute(op);
+  for (; carriedOut_ < ops.size(); ++carriedOut_)
+    if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
+}
+
+void Renderer::FlushWithin(const ChangedArea& area) {
+  const auto& ops = frame_.ops();
+  glEnable(GL_SCISSOR_TEST);
+  for (std::size_t b = 0; b < area.size(); ++b) {
+    clip_ = &area[b];
+    // Target rows are stored top row first, so pixel rows are GL's rows.
+    glScissor(clip_->x0, clip_->y0, clip_->x1 - clip_->x0, clip_->y1 - clip_->y0);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      const PixelBox bounds = OpBounds(frame_, ops[i], backBuffer_.width, backBuffer_.height);
+      if (!Intersection(bounds, *clip_).empty() && !Hidden(i)) Execute(ops[i]);
+    }
   }
+  clip_ = nullptr;
+  glDisable(GL_SCISSOR_TEST);
+  carriedOut_ = ops.size();
 }
 
 void Renderer::Settle() {
@@ -490,7 +508,15 @@ void Renderer::Settle() {
 bool Renderer::EndFrame(bool mustRedraw) {
   const bool still = !mustRedraw && carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
   if (!still) {
-    Flush();
+    // Most of a busy frame is often the frame before: only what changed is
+    // drawn again, unless that is most of the screen anyway.
+    const long most = 3L * backBuffer_.width * backBuffer_.height / 4;
+    if (!mustRedraw && carriedOut_ == 0 && lastValid_ &&
+        FindChangedArea(last_, frame_, backBuffer_.width, backBuffer_.height, changed_) &&
+        changed_.area() < most)
+      FlushWithin(changed_);
+    else
+      Flush();
     std::swap(frame_, last_);
     lastValid_ = true;
   }
@@ -655,6 +681,14 @@ bool Renderer::CopyTexels(const DrawOp& op) {
   if (y < 0) t -= y, h += y, y = 0;
   w = std::min(w, to.width - x);
   h = std::min(h, to.height - y);
+  // A copy of memory knows no scissor: only the part inside the box drawn.
+  if (clip_ != nullptr) {
+    const int left = std::max(x, clip_->x0), top = std::max(y, clip_->y0);
+    w = std::min(x + w, clip_->x1) - left;
+    h = std::min(y + h, clip_->y1) - top;
+    u += left - x, t += top - y;
+    x = left, y = top;
+  }
   if (w > 0 && h > 0)
     glCopyImageSubData(from.texture.get(), GL_TEXTURE_2D, 0, u, t, 0, to.texture.get(),
                        GL_TEXTURE_2D, 0, x, y, 0, w, h, 1);
@@ -680,6 +714,8 @@ void Renderer::SetCellBounds(const DrawVertex* quad, const Surface& source) {
 
 void Renderer::MakeLevels(Surface& s) {
   s.mipmapped = true;
+  // The levels are whole pictures, whatever box of the screen is being drawn.
+  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   GLuint id = 0;
   glGenFramebuffers(1, &id);
   const GlFramebuffer writer(id);
@@ -713,6 +749,7 @@ void Renderer::MakeLevels(Surface& s) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/changed_area.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
@@ -108,6 +109,11 @@ class Renderer {
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
   void Execute(const DrawOp& op);
+  // The clear at `i` is painted over at once by the operation after it.
+  bool Hidden(std::size_t i) const;
+  // Draws the frame into the changed boxes only, the rest of the back buffer
+  // holding the same pixels from the frame before.
+  void FlushWithin(const ChangedArea& area);
   // The operation paints every pixel of its target with no regard for what was there.
   bool HidesAll(const DrawOp& op) const;
   // An opaque picture drawn one to one, upright and at full strength puts its
@@ -136,8 +142,10 @@ class Renderer {
   std::uint64_t lastSurfaceId_ = 0;
 
   DrawList frame_, last_;
-  std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
-  bool lastValid_ = false;      // last_ is what the back buffer holds
+  ChangedArea changed_;
+  const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
+  std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
+  bool lastValid_ = false;          // last_ is what the back buffer holds
   bool blending_ = true;
   bool canCopyImages_ = false;  // the driver copies between textures directly
 };

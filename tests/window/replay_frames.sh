@@ -1,6 +1,7 @@
 # The replay tool on the SDL backend, in a real window: every screen's short
-# scripted run gives the same pictures whether repeated frames are left
-# undrawn or every frame is drawn afresh, the timing report has its figures,
+# scripted run, and the route into a played battle, give the same pictures
+# whether repeated frames are left undrawn and changed ones drawn only where
+# they changed, or every frame is drawn afresh, the timing report has its figures,
 # and the options that need the recording backend say so.
 GAME_DIR="$(cd "$1" && pwd)"
 source "$(dirname "$0")/lib/common.bash"
@@ -47,6 +48,48 @@ for entry in "title|--scene 0" "character|--scene 1" "controls|--scene 6" \
     d="$(compare -metric AE "$WORK/$name.skip/$f.png" "$WORK/$name.full/$f.png" null: 2>&1 || true)"
     [ "$d" = "0" ] || fail "$name: frame $f differs in $d pixels from a full redraw"
   done
+done
+
+# The route a player takes into a battle, where every screen is drawn at the
+# blend the title's fade leaves and most frames change only a little: the
+# title, single play, the Octopus, its prologue clicked through, two drags.
+# Shots of the story, the battle's countdown, drags, bursts and falls, and of
+# the board at rest with the pointer moving over it.
+{
+  echo "1 move 600 20"
+  echo "100 move 160 360"; echo "101 down L"; echo "103 up L"
+  echo "260 move 174 380"; echo "300 down L"; echo "302 up L"
+  for f in $(seq 340 40 740); do echo "$f down L"; echo "$((f + 2)) up L"; done
+  for f in 960 1200; do
+    echo "$f move 55 175"; echo "$((f + 1)) down L"
+    for x in 1 2 3 4 5 6 7 8; do echo "$((f + 1 + x * 3)) move $((55 + x * 25)) $((175 + x * 12))"; done
+    echo "$((f + 30)) up L"
+  done
+  for f in $(seq 1400 7 1500); do echo "$f move $((f - 1300)) $((f - 1200))"; done
+} >"$WORK/route.txt"
+ROUTE_SHOTS="300 305 345 400 742 745 790 800 900 940"
+for f in $(seq 962 4 1000) $(seq 1010 20 1190) $(seq 1202 6 1260) $(seq 1400 9 1500); do
+  ROUTE_SHOTS="$ROUTE_SHOTS $f"
+done
+for mode in skip full; do
+  args=()
+  for f in $ROUTE_SHOTS; do args+=(--shot "$f:$WORK/route.$mode.$f.png"); done
+  [ "$mode" = skip ] || args+=(--full-redraw)
+  ./shionagi-replay --backend sdl --uncapped --frames 1500 --seed 5 --input "$WORK/route.txt" \
+    "${args[@]}" >"$WORK/route.$mode.jsonl" 2>"$WORK/route.err" ||
+    fail "route: the replay tool failed: $(cat "$WORK/route.err")"
+done
+cmp -s "$WORK/route.skip.jsonl" "$WORK/route.full.jsonl" || fail "route: the two runs went differently"
+python3 - "$WORK/route.skip.jsonl" <<'PY' || fail "route: the script no longer leads into a played battle"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+scenes = [l["scene"] for l in lines]
+assert scenes[0] == 0 and 1 in scenes and 2 in scenes and scenes[-1] == 8, sorted(set(scenes))
+assert lines[-1]["movesUsed"] == 2, lines[-1]
+PY
+for f in $ROUTE_SHOTS; do
+  d="$(compare -metric AE "$WORK/route.skip.$f.png" "$WORK/route.full.$f.png" null: 2>&1 || true)"
+  [ "$d" = "0" ] || fail "route: frame $f differs in $d pixels from a full redraw"
 done
 
 # The timing report: the whole run and each scene visited.

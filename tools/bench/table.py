@@ -1,60 +1,79 @@
-"""Medians of the bench rounds: a table on stdout and the figures as JSON."""
+"""Medians of the bench rounds: a table on stdout and the figures as JSON.
+
+Arguments: WORK OUT ROUNDS CHARACTERS FIGURE..., each figure "name|run|span",
+span being "run" (the whole run) or the id of a scene the run went through."""
 import json
 import statistics
 import sys
 
-work, out, rounds, names = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
+work, out, rounds, characters = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+figure_specs = [spec.split("|") for spec in sys.argv[5:]]
 
 
-def load(name, r):
-    with open(f"{work}/{name}.{r}.json") as f:
+def load(run, r):
+    with open(f"{work}/{run}.{r}.json") as f:
         return json.load(f)
 
 
-def figures(run):
-    wall = run["wallSeconds"] or 1e-9
-    intervals = run["intervals"] or 1
+def span(report, run, which):
+    if which == "run":
+        return report["run"]
+    if which not in report["scenes"]:
+        sys.exit(f"bench: {run} never reached scene {which}: the route no longer leads there")
+    return report["scenes"][which]
+
+
+def figures(s):
+    wall = s["wallSeconds"] or 1e-9
+    intervals = s["intervals"] or 1
     return {
-        "fps": run["frames"] / wall,
-        "cpuPercent": 100.0 * run["cpuSeconds"] / wall,
-        "cpuMsPerFrame": run["cpuMsPerFrame"],
-        "presentedFrames": run["presentedFrames"],
-        "medianMs": run["presentIntervalMs"]["median"],
-        "p99Ms": run["presentIntervalMs"]["p99"],
-        "maxMs": run["presentIntervalMs"]["max"],
-        "latePercent": 100.0 * run["intervalsOver20ms"] / intervals,
-        "lateIntervals": run["intervalsOver20ms"],
-        "intervals": run["intervals"],
+        "fps": s["frames"] / wall,
+        "cpuPercent": 100.0 * s["cpuSeconds"] / wall,
+        "cpuMsPerFrame": s["cpuMsPerFrame"],
+        "presentedFrames": s["presentedFrames"],
+        "medianMs": s["presentIntervalMs"]["median"],
+        "p99Ms": s["presentIntervalMs"]["p99"],
+        "maxMs": s["presentIntervalMs"]["max"],
+        "latePercent": 100.0 * s["intervalsOver20ms"] / intervals,
+        "lateIntervals": s["intervalsOver20ms"],
+        "intervals": s["intervals"],
     }
 
 
-result = {"rounds": rounds, "screens": {}}
-for name in names:
-    runs = [load(name, r) for r in range(1, rounds + 1)]
-    per = [figures(r["run"]) for r in runs]
+result = {"rounds": rounds, "characters": characters.split(), "screens": {}}
+for name, run, which in figure_specs:
+    reports = [load(run, r) for r in range(1, rounds + 1)]
+    per = [figures(span(rep, run, which)) for rep in reports]
     med = {k: statistics.median(p[k] for p in per) for k in per[0]}
     med["cpuPercentRuns"] = [round(p["cpuPercent"], 1) for p in per]
-    med["peakResidentKiB"] = statistics.median(r["peakResidentKiB"] for r in runs)
-    med["startMs"] = statistics.median(r["startMs"] for r in runs)
+    med["run"] = run
+    # The peak of the whole run: for a screen on the route, of the route so far and after.
+    med["peakResidentKiB"] = statistics.median(rep["peakResidentKiB"] for rep in reports)
+    med["startMs"] = statistics.median(rep["startMs"] for rep in reports)
     result["screens"][name] = med
 
 floor = result["screens"]["empty"]["cpuPercent"] or 1e-9
-for name, med in result["screens"].items():
+floor_ms = result["screens"]["empty"]["cpuMsPerFrame"] or 1e-9
+for med in result["screens"].values():
     med["cpuRatioToEmpty"] = med["cpuPercent"] / floor
+    med["msRatioToEmpty"] = med["cpuMsPerFrame"] / floor_ms
 
 with open(out, "w") as f:
     json.dump(result, f, indent=2)
 
 head = ("screen", "fps", "CPU %", "x empty", "ms/frame", "presented", "median", "p99", "max",
-        "late %", "late/all", "start ms", "CPU % of each round")
-print(f"{head[0]:<10}" + "".join(f"{h:>10}" for h in head[1:-1]) + f"  {head[-1]}")
+        "late %", "late/all", "peak MB", "CPU % of each round")
+print(f"{head[0]:<13}" + "".join(f"{h:>10}" for h in head[1:-1]) + f"  {head[-1]}")
 for name, m in result["screens"].items():
-    print(f"{name:<10}{m['fps']:>10.1f}{m['cpuPercent']:>10.1f}{m['cpuRatioToEmpty']:>10.2f}"
+    print(f"{name:<13}{m['fps']:>10.1f}{m['cpuPercent']:>10.1f}{m['cpuRatioToEmpty']:>10.2f}"
           f"{m['cpuMsPerFrame']:>10.2f}{m['presentedFrames']:>10.0f}{m['medianMs']:>10.1f}"
           f"{m['p99Ms']:>10.1f}{m['maxMs']:>10.1f}{m['latePercent']:>10.2f}"
-          f"{m['lateIntervals']:>5.0f}/{m['intervals']:<4.0f}{m['startMs']:>10.0f}"
-          f"  {m['cpuPercentRuns']}")
+          f"{m['lateIntervals']:>5.0f}/{m['intervals']:<4.0f}"
+          f"{m['peakResidentKiB'] / 1024:>10.1f}  {m['cpuPercentRuns']}")
 print(f"\n{rounds} rounds each, medians; written to {out}")
+print(f"choose, story, battle-rest, battle and result: on the route of character {characters}"
+      " (title, single play, the character, its prologue, the first battle, its result);")
+print("peak MB there is the whole route's (battle-rest: the route left at rest in the battle)")
 # A still screen presents only when something changes, so it has few
 # intervals (its first frames, usually): a percentage of two says little.
 print("late: presented frames more than 20 ms after the one before (only frames that follow")
