@@ -585,8 +585,11 @@ void Renderer::Execute(const DrawOp& op) {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
       glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                              op.source->texture.get(), 0);
+      // The picture is written whole, whatever box of the screen is being drawn.
+      if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
       glBlitFramebuffer(r[0], r[1], r[0] + r[2], r[1] + r[3], r[4], r[5], r[4] + r[6], r[5] + r[7],
                         GL_COLOR_BUFFER_BIT, GL_LINEAR);
+      if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       return;
     }
