@@ -18,14 +18,15 @@ namespace app {
 
 using namespace scene;
 
-std::unique_ptr<BaseScene> CreateGameScene(SceneId id, ISceneChanger& changer) {
+std::unique_ptr<BaseScene> CreateGameScene(SceneId id, ISceneChanger& changer,
+                                           game::Remembered* remembered) {
   switch (id) {
     case Menu: return std::make_unique<S_Menu>(changer);
     case Choose: return std::make_unique<S_Choose>(changer);
-    case Game1: return std::make_unique<S_Game1>(changer);
-    case Story2: return std::make_unique<S_Story2>(changer);
-    case Story3: return std::make_unique<S_Story3>(changer);
-    case Story4: return std::make_unique<S_Story4>(changer);
+    case Game1: return std::make_unique<S_Game1>(changer, remembered);
+    case Story2: return std::make_unique<S_Story2>(changer, remembered);
+    case Story3: return std::make_unique<S_Story3>(changer, remembered);
+    case Story4: return std::make_unique<S_Story4>(changer, remembered);
     case Game2: return std::make_unique<S_Game2>(changer);
     case Action1: return std::make_unique<S_Action1>(changer);
     case Action2: return std::make_unique<S_Action2>(changer);
@@ -35,6 +36,12 @@ std::unique_ptr<BaseScene> CreateGameScene(SceneId id, ISceneChanger& changer) {
     case Result3: return std::make_unique<S_Result3>(changer);
     default: return nullptr;
   }
+}
+
+SceneFactory GameScenes(game::Remembered* remembered) {
+  return [remembered](SceneId id, ISceneChanger& changer) {
+    return CreateGameScene(id, changer, remembered);
+  };
 }
 
 }  // namespace app

@@ -3,12 +3,18 @@
 
 #include <memory>
 
+#include "game/remembered.h"
 #include "scene/base_scene.h"
 #include "scene/scene_id.h"
+#include "scene/scene_mgr.h"
 
 namespace app {
 
-// A fresh scene of the id; nullptr for an id without a scene.
-std::unique_ptr<scene::BaseScene> CreateGameScene(scene::SceneId id, scene::ISceneChanger& changer);
+// A fresh scene of the id; nullptr for an id without a scene. The story
+// scenes read and mark lines in `remembered` when given one.
+std::unique_ptr<scene::BaseScene> CreateGameScene(scene::SceneId id, scene::ISceneChanger& changer,
+                                                  game::Remembered* remembered);
+// The game's scenes for the scene manager, with `remembered` (may be null).
+scene::SceneFactory GameScenes(game::Remembered* remembered);
 
 }  // namespace app

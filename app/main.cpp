@@ -5,6 +5,7 @@
 
 #include "app/data_folder.h"
 #include "app/run_game.h"
+#include "platform/file_store.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
                                SHIONAGI_RELATIVE_DATA_DIR, SHIONAGI_DATA_DIR};
   if (app::EnterDataFolder(places, std::cerr) != 0) return -1;
   platform::InstallBackend(platform::CreateSdlBackend());
-  const int code = app::RunGame();
+  platform::FileStore store(platform::PlayerStoreFolders());
+  const int code = app::RunGame({.store = &store});
   platform::InstallBackend(nullptr);
   return code;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/comforts.h"
 #include "app/game_scenes.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
@@ -37,8 +38,13 @@ int RunGame(const RunOptions& options) {
   const bool startedFirstTime = platform::PlatformInit() == 0;
   SetUpScreen();
 
+  game::Remembered remembered(options.store);
+  Comforts comforts(remembered);
+  const scene::SceneFactory createScene = GameScenes(&remembered);
+
   if (options.beforeFirstScene) options.beforeFirstScene();
-  auto manager = std::make_unique<scene::SceneMgr>(CreateGameScene, options.firstScene);
+  auto manager = std::make_unique<scene::SceneMgr>(createScene, options.firstScene);
+  manager->SetOverlay(&comforts);
   manager->Initialize();
 
   // Only this second start counts: it returns at once when the first worked.
@@ -48,7 +54,8 @@ int RunGame(const RunOptions& options) {
     // A late start (the display came back in between): the first scene
     // loaded its pictures and sounds from no platform, so it starts again.
     SetUpScreen();
-    manager = std::make_unique<scene::SceneMgr>(CreateGameScene, options.firstScene);
+    manager = std::make_unique<scene::SceneMgr>(createScene, options.firstScene);
+    manager->SetOverlay(&comforts);
     manager->Initialize();
   }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/store.h"
 #include "scene/scene_id.h"
 #include "scene/scene_mgr.h"
 
@@ -17,6 +18,9 @@ struct RunOptions {
   std::function<void(const scene::SceneMgr&)> afterFrame;
   // Called once the scene manager exists, before its Initialize.
   std::function<void()> beforeFirstScene;
+  // Where the settings and the lines read are kept between runs; without one
+  // they last for this run only (tools, which must not touch the player's).
+  platform::Store* store = nullptr;
 };
 
 // The whole game on the installed platform backend: configure, ask for full

@@ -40,6 +40,12 @@ bool KeyHeld(int keyCode) {
   return keyCode >= 0 && keyCode < 256 &&
          State().keyHoldFrames[static_cast<std::size_t>(keyCode)] > 0;
 }
+bool KeyPressed(int keyCode) {
+  return keyCode >= 0 && keyCode < 256 &&
+         State().keyHoldFrames[static_cast<std::size_t>(keyCode)] == 1;
+}
+bool MouseRightPressed() { return State().rightHoldFrames == 1; }
+int WheelDelta() { return State().wheelDelta; }
 bool MouseLeftHeld() { return State().leftHoldFrames > 0; }
 bool MouseLeftPressed() { return State().leftHoldFrames == 1; }
 int MouseX() { return State().mouseX; }

@@ -26,6 +26,9 @@ int UpdateKeyboard();
 int UpdateMouse();
 
 bool KeyHeld(int keyCode);
+bool KeyPressed(int keyCode);  // first frame of a press
+bool MouseRightPressed();
+int WheelDelta();  // notches this frame, positive away from the player
 bool MouseLeftHeld();
 bool MouseLeftPressed();  // first frame of a press
 int MouseX();

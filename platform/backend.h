@@ -26,6 +26,8 @@ class Backend {
   virtual int FlipScreen() = 0;
   virtual int SetDrawTarget(ScreenHandle screen) = 0;
   virtual int ShowMouseCursor(int show) = 0;
+  virtual int SetFullScreen(int fullScreen) = 0;
+  virtual int IsFullScreen() = 0;
 
   virtual int GetKeyStates(KeyStates& out) = 0;
   virtual int GetMousePosition(int* x, int* y) = 0;
@@ -73,6 +75,7 @@ class Backend {
   virtual int DeleteAllSounds() = 0;
   virtual int PlaySoundFile(const char* path, int mode) = 0;
   virtual int StopSoundFile() = 0;
+  virtual int SetSoundVolume(int musicPercent, int effectPercent) = 0;
 
   virtual int Random(int maxInclusive) = 0;
   virtual LiveCounts GetLiveCounts() const = 0;

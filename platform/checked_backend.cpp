@@ -56,6 +56,11 @@ int CheckedBackend::SetDrawTarget(ScreenHandle screen) {
                 inner_->SetDrawTarget(live ? screen : ScreenHandle(kInvalidHandle)));
 }
 int CheckedBackend::ShowMouseCursor(int show) { return inner_->ShowMouseCursor(show); }
+int CheckedBackend::SetFullScreen(int fullScreen) {
+  if (!running_) return -1;
+  return inner_->SetFullScreen(fullScreen != 0 ? 1 : 0);
+}
+int CheckedBackend::IsFullScreen() { return running_ ? inner_->IsFullScreen() : -1; }
 
 // --- Input ----------------------------------------------------------------------
 
@@ -254,6 +259,12 @@ int CheckedBackend::PlaySoundFile(const char* path, int mode) {
 }
 
 int CheckedBackend::StopSoundFile() { return inner_->StopSoundFile(); }
+int CheckedBackend::SetSoundVolume(int musicPercent, int effectPercent) {
+  const bool valid =
+      musicPercent >= 0 && musicPercent <= 100 && effectPercent >= 0 && effectPercent <= 100;
+  if (!valid) return -1;
+  return inner_->SetSoundVolume(musicPercent, effectPercent);
+}
 
 int CheckedBackend::Random(int maxInclusive) { return inner_->Random(maxInclusive); }
 LiveCounts CheckedBackend::GetLiveCounts() const { return inner_->GetLiveCounts(); }

@@ -11,6 +11,10 @@
 //     PlatformEnd). A call with a handle that is not live (never loaded, a
 //     failed load, freed, or after the end) answers -1, and the backend is
 //     given kInvalidHandle in its place: it draws and plays nothing.
+//   - Full screen is switched only while running (the start's choice is
+//     SetWindowed); before the start and after the end it answers -1.
+//   - Sound levels are percentages 0 to 100; any other answers -1 and reaches
+//     no backend. They hold across the start and end.
 //   - Malformed arguments (no path, no text, a strip that does not fit its
 //     grid, an unknown blend mode, register or stage) answer -1 and reach no
 //     backend.
@@ -65,6 +69,8 @@ class CheckedBackend final : public Backend {
   int FlipScreen() override;
   int SetDrawTarget(ScreenHandle screen) override;
   int ShowMouseCursor(int show) override;
+  int SetFullScreen(int fullScreen) override;
+  int IsFullScreen() override;
 
   int GetKeyStates(KeyStates& out) override;
   int GetMousePosition(int* x, int* y) override;
@@ -109,6 +115,7 @@ class CheckedBackend final : public Backend {
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;
   int StopSoundFile() override;
+  int SetSoundVolume(int musicPercent, int effectPercent) override;
 
   int Random(int maxInclusive) override;
   LiveCounts GetLiveCounts() const override;

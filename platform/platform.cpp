@@ -54,6 +54,8 @@ int ClearScreen() { FORWARD(-1, ClearScreen()); }
 int FlipScreen() { FORWARD(-1, FlipScreen()); }
 int SetDrawTarget(ScreenHandle screen) { FORWARD(-1, SetDrawTarget(screen)); }
 int ShowMouseCursor(int show) { FORWARD(-1, ShowMouseCursor(show)); }
+int SetFullScreen(int fullScreen) { FORWARD(-1, SetFullScreen(fullScreen)); }
+int IsFullScreen() { FORWARD(-1, IsFullScreen()); }
 
 int GetKeyStates(KeyStates& out) { FORWARD(-1, GetKeyStates(out)); }
 int GetMousePosition(int* x, int* y) { FORWARD(-1, GetMousePosition(x, y)); }
@@ -131,6 +133,7 @@ int SetSoundLoopPoint(SoundHandle s, int ms) { FORWARD(-1, SetSoundLoopPoint(s, 
 int DeleteAllSounds() { FORWARD(-1, DeleteAllSounds()); }
 int PlaySoundFile(const char* path, int mode) { FORWARD(-1, PlaySoundFile(path, mode)); }
 int StopSoundFile() { FORWARD(-1, StopSoundFile()); }
+int SetSoundVolume(int music, int effects) { FORWARD(-1, SetSoundVolume(music, effects)); }
 
 int Random(int maxInclusive) { FORWARD(0, Random(maxInclusive)); }
 LiveCounts GetLiveCounts() { FORWARD(LiveCounts{}, GetLiveCounts()); }

@@ -30,8 +30,9 @@ constexpr int kEscape = 1, k1 = 2, k0 = 11, kBack = 14, kTab = 15, kQ = 16, kW =
               kR = 19, kT = 20, kY = 21, kU = 22, kI = 23, kO = 24, kP = 25, kReturn = 28,
               kLControl = 29, kA = 30, kS = 31, kD = 32, kF = 33, kG = 34, kH = 35, kJ = 36,
               kK = 37, kL = 38, kLShift = 42, kZ = 44, kX = 45, kC = 46, kV = 47, kB = 48, kN = 49,
-              kM = 50, kRShift = 54, kLAlt = 56, kSpace = 57, kUp = 200, kLeft = 203, kRight = 205,
-              kDown = 208;
+              kM = 50, kRShift = 54, kLAlt = 56, kSpace = 57, kF11 = 87, kNumpadEnter = 156,
+              kRControl = 157, kRAlt = 184, kUp = 200, kPageUp = 201, kLeft = 203, kRight = 205,
+              kDown = 208, kPageDown = 209;
 }  // namespace key
 
 using KeyStates = std::array<char, 256>;  // nonzero = held
@@ -63,6 +64,9 @@ int ClearScreen();
 int FlipScreen();  // presents the back buffer, paced to 60 frames per second
 int SetDrawTarget(ScreenHandle screen);
 int ShowMouseCursor(int show);
+// Switches the running window to full screen (1) or back to a window (0).
+int SetFullScreen(int fullScreen);
+int IsFullScreen();  // 1 full screen, 0 a window, -1 when not running
 
 // --- Input -------------------------------------------------------------------
 int GetKeyStates(KeyStates& out);
@@ -119,6 +123,10 @@ int SetSoundLoopPoint(SoundHandle sound, int milliseconds);
 int DeleteAllSounds();  // also stops the file sound
 int PlaySoundFile(const char* path, int mode);
 int StopSoundFile();
+// Levels of the music (looping sounds and sound files) and of the other
+// sounds, in percent (0 silent, 100 the sounds as they are); at once, also
+// for what is playing.
+int SetSoundVolume(int musicPercent, int effectPercent);
 
 // --- Random ------------------------------------------------------------------
 int Random(int maxInclusive);  // uniform 0..maxInclusive

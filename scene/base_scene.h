@@ -23,6 +23,10 @@ class BaseScene : public Task {
   // members starting with a comma. Scenes with board state override it.
   virtual void AppendStateJson(std::string& out) const { (void)out; }
 
+  // True while the scene itself answers Escape (the story's history closes
+  // with it), so that it does not open the pause menu.
+  virtual bool TakesEscape() const { return false; }
+
   // Gives back what the scene loaded through `resources`; the scene manager
   // calls it right after Finalize.
   void ReleaseResources() { resources.ReleaseAll(); }

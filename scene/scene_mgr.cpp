@@ -47,9 +47,13 @@ void SceneMgr::Update() {
     static_cast<ISceneChanger&>(*this).ChangeScene(Menu);
   }
 
+  if (overlay != nullptr && overlay->Update(currentSceneId, *currentScene, *this)) return;
   currentScene->Update();
 }
 
-void SceneMgr::Draw() { currentScene->Draw(); }
+void SceneMgr::Draw() {
+  currentScene->Draw();
+  if (overlay != nullptr) overlay->Draw();
+}
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scene/base_scene.h"
+#include "scene/overlay.h"
 #include "scene/scene_id.h"
 
 namespace scene {
@@ -26,6 +27,9 @@ class SceneMgr : public ISceneChanger, public Task {
   void Update() override;
   void Draw() override;
 
+  // What runs over every scene (not owned; null for none).
+  void SetOverlay(Overlay* over) { overlay = over; }
+
   SceneId currentId() const { return currentSceneId; }
   SceneId pendingId() const { return nextScene; }
   const BaseScene& current() const { return *currentScene; }
@@ -35,6 +39,7 @@ class SceneMgr : public ISceneChanger, public Task {
   std::unique_ptr<BaseScene> currentScene;
   SceneId nextScene = NoScene;
   SceneId currentSceneId = Menu;
+  Overlay* overlay = nullptr;
 };
 
 }  // namespace scene

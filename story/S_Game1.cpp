@@ -1,3 +1,4 @@
 #include "story/S_Game1.h"
 
-S_Game1::S_Game1(scene::ISceneChanger& changer) : StoryScene(changer, story::Game1Script()) {}
+S_Game1::S_Game1(scene::ISceneChanger& changer, game::Remembered* remembered)
+    : StoryScene(changer, story::Game1Script(), remembered) {}

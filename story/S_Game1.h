@@ -5,5 +5,5 @@
 // The prologue: the heat, the strange sea and the first fight.
 class S_Game1 : public story::StoryScene {
  public:
-  explicit S_Game1(scene::ISceneChanger& changer);
+  explicit S_Game1(scene::ISceneChanger& changer, game::Remembered* remembered = nullptr);
 };

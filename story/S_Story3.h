@@ -5,5 +5,5 @@
 // After the second battle: the Human shows itself. The only scene that animates.
 class S_Story3 : public story::StoryScene {
  public:
-  explicit S_Story3(scene::ISceneChanger& changer);
+  explicit S_Story3(scene::ISceneChanger& changer, game::Remembered* remembered = nullptr);
 };

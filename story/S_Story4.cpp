@@ -1,3 +1,4 @@
 #include "story/S_Story4.h"
 
-S_Story4::S_Story4(scene::ISceneChanger& changer) : StoryScene(changer, story::Story4Script()) {}
+S_Story4::S_Story4(scene::ISceneChanger& changer, game::Remembered* remembered)
+    : StoryScene(changer, story::Story4Script(), remembered) {}

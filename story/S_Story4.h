@@ -5,5 +5,5 @@
 // The ending, after the third battle.
 class S_Story4 : public story::StoryScene {
  public:
-  explicit S_Story4(scene::ISceneChanger& changer);
+  explicit S_Story4(scene::ISceneChanger& changer, game::Remembered* remembered = nullptr);
 };

@@ -48,8 +48,9 @@ Point ItemPosition(const Item& item, int before, int after) {
   return {item.x, item.y};
 }
 
-StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneScript)
-    : BaseScene(changer), script(&sceneScript) {}
+StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneScript,
+                       game::Remembered* remembered)
+    : BaseScene(changer), script(&sceneScript), reading(remembered) {}
 
 void StoryScene::Initialize() {
   const int character = game::Progress().chosenCharacter;
@@ -80,7 +81,7 @@ void StoryScene::Initialize() {
 }
 
 void StoryScene::Update() {
-  if (!input::MouseLeftPressed()) return;
+  if (!reading.Update(*route, step, resources)) return;
   ++step;
   // A route without steps has an endStep of 0 and leaves on its first click.
   if (step >= route->endStep()) {
@@ -99,6 +100,7 @@ void StoryScene::Draw() {
     frameCounter = AdvanceCounter(current.counter, frameCounter);
     for (const Item& item : current.items) DrawItem(item, before, frameCounter);
   }
+  reading.Draw(textFont);
   cursorImages.DrawPointer();
 }
 

@@ -9,18 +9,23 @@
 #include "platform/platform.h"
 #include "scene/base_scene.h"
 #include "scene/cursor_images.h"
+#include "story/reading.h"
 #include "story/story_script.h"
 
 namespace story {
 
 class StoryScene : public scene::BaseScene {
  public:
-  StoryScene(scene::ISceneChanger& changer, const SceneScript& script);
+  // `remembered` holds the lines read in earlier plays and the settings;
+  // without it, no line counts as read before.
+  StoryScene(scene::ISceneChanger& changer, const SceneScript& script,
+             game::Remembered* remembered = nullptr);
 
   void Initialize() override;
   void Update() override;
   void Draw() override;
   void AppendStateJson(std::string& out) const override;
+  bool TakesEscape() const override { return reading.historyOpen(); }
 
  private:
   void DrawItem(const Item& item, int counterBefore, int counterAfter) const;
@@ -35,6 +40,7 @@ class StoryScene : public scene::BaseScene {
   platform::FontHandle textFont = platform::kNoHandle;
   platform::FontHandle bigFont = platform::kNoHandle;
   scene::CursorImages cursorImages;
+  Reading reading;
 };
 
 // The frame counter after one drawn frame of a step.

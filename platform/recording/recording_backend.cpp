@@ -143,6 +143,14 @@ int RecordingBackend::ShowMouseCursor(int show) {
   return 0;
 }
 
+int RecordingBackend::SetFullScreen(int fullScreen) {
+  Add("SetFullScreen").Set("fullScreen", fullScreen);
+  windowed_ = fullScreen != 0 ? 0 : 1;
+  return 0;
+}
+
+int RecordingBackend::IsFullScreen() { return windowed_ != 0 ? 0 : 1; }
+
 // --- Input ----------------------------------------------------------------------
 
 int RecordingBackend::GetKeyStates(KeyStates& out) {
@@ -453,6 +461,13 @@ int RecordingBackend::PlaySoundFile(const char* path, int mode) {
 int RecordingBackend::StopSoundFile() {
   Add("StopSoundFile");
   fileSound_.clear();
+  return 0;
+}
+
+int RecordingBackend::SetSoundVolume(int musicPercent, int effectPercent) {
+  Add("SetSoundVolume").Set("music", musicPercent).Set("effects", effectPercent);
+  musicVolume_ = musicPercent;
+  effectVolume_ = effectPercent;
   return 0;
 }
 

@@ -53,6 +53,8 @@ class RecordingBackend : public Backend {
   bool ended() const { return ended_; }
   bool windowed() const { return windowed_ != 0; }
   const std::string& title() const { return title_; }
+  int musicVolume() const { return musicVolume_; }
+  int effectVolume() const { return effectVolume_; }
 
   // --- Backend ------------------------------------------------------------------
   int SetWindowTitle(const char* title) override;
@@ -67,6 +69,8 @@ class RecordingBackend : public Backend {
   int FlipScreen() override;
   int SetDrawTarget(ScreenHandle screen) override;
   int ShowMouseCursor(int show) override;
+  int SetFullScreen(int fullScreen) override;
+  int IsFullScreen() override;
 
   int GetKeyStates(KeyStates& out) override;
   int GetMousePosition(int* x, int* y) override;
@@ -111,6 +115,7 @@ class RecordingBackend : public Backend {
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;
   int StopSoundFile() override;
+  int SetSoundVolume(int musicPercent, int effectPercent) override;
 
   int Random(int maxInclusive) override;
   LiveCounts GetLiveCounts() const override;
@@ -157,6 +162,7 @@ class RecordingBackend : public Backend {
   int defaultFontType_ = kFontTypeDefault;
   int defaultFontSize_ = 16;
   std::string fileSound_;
+  int musicVolume_ = 100, effectVolume_ = 100;
 
   ScriptedInput input_;
 

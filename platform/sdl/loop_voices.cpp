@@ -89,6 +89,11 @@ bool LoopVoices::IsPlaying(SoundHandle owner) const {
                      [&](const Voice& v) { return v.active && v.owner == owner; });
 }
 
+void LoopVoices::SetGain(float gain) {
+  const std::lock_guard lock(mutex_);
+  gain_ = std::clamp(gain, 0.0f, 1.0f);
+}
+
 void LoopVoices::BeginTail(Voice& v) {
   v.tailFrames = v.tailPosition = 0;
   if (!fades()) return;
@@ -124,7 +129,7 @@ void LoopVoices::MixFading(Uint8* out, const Uint8* in, std::uint32_t frames, st
                            bool rising) const {
   const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
   for (std::uint32_t f = 0; f < frames; ++f) {
-    const float gain = FadeGain(first + f, rising);
+    const float gain = FadeGain(first + f, rising) * gain_;
     for (std::uint32_t c = 0; c < channels; ++c) {
       const std::size_t at = (f * channels + c) * 2;
       std::int16_t a = 0, b = 0;
@@ -161,7 +166,13 @@ void LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) const {
       MixFading(stream + done, v.data + v.position, n / static_cast<std::uint32_t>(frameBytes_),
                 v.position / static_cast<std::uint32_t>(frameBytes_), true);
     } else {
-      SDL_MixAudioFormat(stream + done, v.data + v.position, format_, n, SDL_MIX_MAXVOLUME);
+      // At full level the samples are added as they are; below it the mixer
+      // scales them (and adds nothing at 0).
+      const int level =
+          gain_ >= 1.0f
+              ? SDL_MIX_MAXVOLUME
+              : static_cast<int>(std::lround(gain_ * static_cast<float>(SDL_MIX_MAXVOLUME)));
+      SDL_MixAudioFormat(stream + done, v.data + v.position, format_, n, level);
     }
     done += n;
     v.position += n;

@@ -39,6 +39,8 @@ class LoopVoices {
   void Stop(SoundHandle owner);
   void StopAll();
   bool IsPlaying(SoundHandle owner) const;
+  // The level of every voice and fading tail, 0 to 1 (the sounds as they are).
+  void SetGain(float gain);
 
   // Bytes for `ms` milliseconds of audio, whole frames, for the attached format.
   std::uint32_t BytesFor(int ms, int frequency) const;
@@ -75,6 +77,7 @@ class LoopVoices {
   SDL_AudioFormat format_ = AUDIO_S16SYS;
   int frameBytes_ = 4;
   bool attached_ = false;
+  float gain_ = 1.0f;
 };
 
 }  // namespace platform::sdl

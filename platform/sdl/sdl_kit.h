@@ -55,6 +55,8 @@ class SdlKit : public Backend {
   int SetWindowTitle(const char* title) override;
   int SetGraphicsMode(int width, int height, int bitsPerPixel, int refreshRate) override;
   int SetWindowed(int windowed) override;
+  int SetFullScreen(int fullScreen) override;
+  int IsFullScreen() override;
   int SetGraphicsBackend(int backend) override;
   bool AskYesNo(const char* text, const char* caption) override;
   // What the start can do before the start-up question is answered: video
@@ -117,6 +119,7 @@ class SdlKit : public Backend {
   int DeleteAllSounds() override;
   int PlaySoundFile(const char* path, int mode) override;
   int StopSoundFile() override;
+  int SetSoundVolume(int musicPercent, int effectPercent) override;
 
  private:
   struct Font {

@@ -14,5 +14,9 @@ int SdlKit::SetSoundLoopPoint(SoundHandle s, int ms) { return sound_.SetLoopPoin
 int SdlKit::DeleteAllSounds() { return sound_.DeleteAll(); }
 int SdlKit::PlaySoundFile(const char* path, int mode) { return sound_.PlayFile(path, mode); }
 int SdlKit::StopSoundFile() { return sound_.StopFile(); }
+int SdlKit::SetSoundVolume(int musicPercent, int effectPercent) {
+  sound_.SetVolume(musicPercent, effectPercent);
+  return 0;
+}
 
 }  // namespace platform::sdl

@@ -91,6 +91,33 @@ int SdlKit::SetWindowed(int windowed) {
   return 0;
 }
 
+int SdlKit::SetFullScreen(int fullScreen) {
+  if (!running_ || !window_) return -1;
+  const bool wanted = fullScreen != 0;
+  if (wanted == !windowed_) return 0;
+  SDL_Window* window = window_.get();
+  if (wanted) {
+    // As at the start: screen-sized and borderless before the switch, which
+    // on X11 is only a request to a window manager that may not be there.
+    SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return -1;
+  } else {
+    if (SDL_SetWindowFullscreen(window, 0) != 0) return -1;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  windowed_ = !wanted;  // a later restart opens the window as it is now
+  mustRedraw_ = true;
+  return 0;
+}
+
+int SdlKit::IsFullScreen() { return running_ ? (windowed_ ? 0 : 1) : -1; }
+
 int SdlKit::SetGraphicsBackend(int) { return running_ ? -1 : 0; }
 
 bool SdlKit::AskYesNo(const char* text, const char* caption) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sound_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::sdl {
 
@@ -17,6 +18,7 @@ bool SoundSystem::Open() {
   loopVoices_.Attach(format, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
   channelCount_ = 0;
   Mix_AllocateChannels(0);
+  Mix_VolumeMusic(musicVolume_);
   open_ = true;
   return true;
 }
@@ -40,7 +42,25 @@ int SoundSystem::TakeChannel() {
     return c;
   }
   Mix_AllocateChannels(channelCount_ + 1);
+  Mix_Volume(channelCount_, effectVolume_);  // a new channel starts at full level
   return channelCount_++;
+}
+
+float SoundSystem::GainOf(int percent) {
+  const float level = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+  return level * level;
+}
+
+void SoundSystem::SetVolume(int musicPercent, int effectPercent) {
+  const auto mixerLevel = [](float gain) {
+    return static_cast<int>(std::lround(gain * static_cast<float>(MIX_MAX_VOLUME)));
+  };
+  effectVolume_ = mixerLevel(GainOf(effectPercent));
+  musicVolume_ = mixerLevel(GainOf(musicPercent));
+  loopVoices_.SetGain(GainOf(musicPercent));
+  if (!open_) return;
+  if (channelCount_ > 0) Mix_Volume(-1, effectVolume_);
+  Mix_VolumeMusic(musicVolume_);
 }
 
 SoundHandle SoundSystem::Load(const char* path, int buffers) {

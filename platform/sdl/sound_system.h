@@ -42,6 +42,11 @@ class SoundSystem {
   int DeleteAll();
   int PlayFile(const char* path, int mode);
   int StopFile();
+  // Percent levels of the music (loops and sound files) and of the effects.
+  void SetVolume(int musicPercent, int effectPercent);
+  // The amplitude factor of a percent level: loudness follows the square, so
+  // the steps of 10 sound even rather than bunched at the top.
+  static float GainOf(int percent);
 
   int liveCount() const { return static_cast<int>(sounds_.size()); }
   // Sound files decoded and still held by a handle; decodes since the start.
@@ -69,6 +74,8 @@ class SoundSystem {
   int frequency_ = 44100;
   int channelCount_ = 0;
   std::vector<int> freeChannels_;
+  int effectVolume_ = MIX_MAX_VOLUME;  // for channels made later
+  int musicVolume_ = MIX_MAX_VOLUME;
   SharedFiles<Mix_Chunk> chunks_;
   HandleTable<SoundHandle, Sound> sounds_;
   std::vector<SoundHandle> freeWhenDone_;

@@ -347,7 +347,7 @@ std::map<std::string, Readers> FindReaders() {
     platform::InstallBackend(std::move(owned));
     platform::PlatformInit();
     {
-      scene::SceneMgr manager(app::CreateGameScene);
+      scene::SceneMgr manager(app::GameScenes(nullptr));
       manager.Initialize();
       game::Progress().chosenCharacter = character;
       for (scene::SceneId id : kTour) {

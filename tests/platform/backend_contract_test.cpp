@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/backend.h"
@@ -278,6 +279,27 @@ TEST_P(BackendContract, AStoppedPlatformLoadsAndDrawsNothing) {
   // And it starts again.
   Start();
   EXPECT_TRUE(LoadImage(png.c_str()).valid());
+}
+
+// The window's full screen switches only while it is open; the sound levels
+// are percentages, refused outside 0 to 100, and kept across a restart.
+TEST_P(BackendContract, FullScreenSwitchesWhileRunningAndLevelsArePercentages) {
+  EXPECT_EQ(SetFullScreen(1), -1);
+  EXPECT_EQ(IsFullScreen(), -1);
+  EXPECT_EQ(SetSoundVolume(50, 100), 0) << "levels may be set before the start";
+  Start();
+  EXPECT_EQ(IsFullScreen(), 0);
+  EXPECT_EQ(SetFullScreen(1), 0);
+  EXPECT_EQ(IsFullScreen(), 1);
+  EXPECT_EQ(SetFullScreen(1), 0);
+  EXPECT_EQ(IsFullScreen(), 1);
+  EXPECT_EQ(SetFullScreen(0), 0);
+  EXPECT_EQ(IsFullScreen(), 0);
+  for (const auto& [music, effects, answer] :
+       {std::tuple{0, 0, 0}, {100, 100, 0}, {30, 70, 0}, {-1, 50, -1}, {50, 101, -1}})
+    EXPECT_EQ(SetSoundVolume(music, effects), answer) << music << " " << effects;
+  PlatformEnd();
+  EXPECT_EQ(SetFullScreen(0), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackendContract, ::testing::Values("recording", "sdl"),

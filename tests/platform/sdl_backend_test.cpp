@@ -402,5 +402,68 @@ TEST_F(SdlDiskAudio, LoopingTuneFadesInWhereItStartsAndOutWhereItStops) {
   }
 }
 
+// The two levels scale what is heard on every way a sound plays, at once and
+// also while it plays, and 0 is silence; each level leaves the other's sounds
+// alone. Levels follow the square of the percentage: 50 % is a quarter.
+TEST_F(SdlDiskAudio, SoundLevelsScaleEveryWayASoundPlaysAndZeroIsSilence) {
+  constexpr int kLevel = 8000;
+  const std::string steady = Wav("steady.wav", 44100, [](int) { return kLevel; });
+  enum class Way { LoopingSound, OneShotSound, LoopingFile, OneShotFile };
+  struct Case {
+    Way way;
+    bool music;  // which level governs it
+  };
+  const Case ways[] = {{Way::LoopingSound, true},
+                       {Way::OneShotSound, false},
+                       {Way::LoopingFile, true},
+                       {Way::OneShotFile, true}};
+  // The loudest sample heard while the levels were (music, effects).
+  const auto loudest = [&](Way way, int music, int effects, bool changeWhilePlaying) {
+    {
+      auto kit = CreateSdlBackend();
+      EXPECT_EQ(kit->PlatformInit(), 0);
+      if (!changeWhilePlaying) kit->SetSoundVolume(music, effects);
+      const auto h = kit->LoadSound(steady.c_str(), 1);
+      EXPECT_TRUE(h.valid()) << "the disk audio driver did not open";
+      switch (way) {
+        case Way::LoopingSound: kit->PlaySound(h, kPlayLoop, true); break;
+        case Way::OneShotSound: kit->PlaySound(h, kPlayBackground, true); break;
+        case Way::LoopingFile: kit->PlaySoundFile(steady.c_str(), kPlayLoop); break;
+        case Way::OneShotFile: kit->PlaySoundFile(steady.c_str(), kPlayBackground); break;
+      }
+      if (changeWhilePlaying) {
+        for (int frame = 0; frame < 10; ++frame) kit->FlipScreen();
+        kit->SetSoundVolume(music, effects);
+        // What was mixed before the change (a buffer or two) is dropped.
+        for (int frame = 0; frame < 4; ++frame) kit->FlipScreen();
+        fs::resize_file(dir_ / "mixed.raw", 0);
+      }
+      for (int frame = 0; frame < 12; ++frame) kit->FlipScreen();
+      kit->PlatformEnd();
+    }
+    const std::vector<std::int16_t> left = Heard();
+    int most = 0;
+    for (std::int16_t v : left) most = std::max(most, std::abs(static_cast<int>(v)));
+    return std::pair{most, left.size()};
+  };
+  for (const Case& c : ways) {
+    SCOPED_TRACE(static_cast<int>(c.way));
+    for (const bool whilePlaying : {false, true}) {
+      SCOPED_TRACE(whilePlaying ? "changed while playing" : "set before");
+      for (const auto& [percent, expected] : {std::pair{100, kLevel}, {50, kLevel / 4}, {0, 0}}) {
+        SCOPED_TRACE(percent);
+        const auto [heard, samples] =
+            loudest(c.way, c.music ? percent : 100, c.music ? 100 : percent, whilePlaying);
+        ASSERT_GT(samples, 3000u) << "too little was heard to judge";
+        EXPECT_NEAR(heard, expected, 2);
+        // The other level at 0 does not touch it.
+        if (percent == 100 && !whilePlaying) {
+          EXPECT_EQ(loudest(c.way, c.music ? 100 : 0, c.music ? 0 : 100, false).first, kLevel);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::sdl

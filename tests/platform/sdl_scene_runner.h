@@ -35,7 +35,7 @@ class SdlSceneRunner {
     platform::SetDrawTarget(kBackBuffer);
     platform::SetDefaultFontType(kFontTypeAntialiased);
     platform::SetDefaultFont("メイリオ", -1);
-    manager_ = std::make_unique<scene::SceneMgr>(app::CreateGameScene);
+    manager_ = std::make_unique<scene::SceneMgr>(app::GameScenes(nullptr));
     manager_->Initialize();
   }
   ~SdlSceneRunner() {

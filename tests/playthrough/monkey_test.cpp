@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "game/remembered.h"
+#include "input/input_state.h"
 #include "support/auto_player.h"
 
 namespace testing_support {
@@ -93,6 +95,37 @@ TEST(Monkey, RandomInputThroughEverySceneKeepsTheGameWhole) {
   // The run must have reached the battles and their results, not only the menus.
   EXPECT_TRUE(seen[scene::Action1]);
   EXPECT_TRUE(seen[scene::Result1]);
+}
+
+// The same with the comforts the game runs with: the pause menu, full screen
+// and the story's keys pressed at random among the rest.
+TEST(Monkey, RandomInputWithThePauseMenuAndStoryKeysKeepsTheGameWhole) {
+  long frames = 30000;
+  if (const char* env = std::getenv("SHIONAGI_MONKEY_FRAMES")) frames = std::atol(env);
+  platform::RecordingOptions options;
+  options.seed = 11;
+  game::Remembered remembered;
+  GameHarness h(scene::Menu, options);
+  h.UseComforts(remembered);
+  Monkey monkey(13);
+  std::mt19937 rng(17);
+  namespace key = platform::key;
+  const int comfortKeys[] = {key::kEscape, key::kF11,      key::kA,        key::kSpace,
+                             key::kPageUp, key::kPageDown, key::kLControl, key::kUp,
+                             key::kDown,   key::kLeft,     key::kRight,    key::kReturn};
+  std::vector<int> seen(14, 0);
+  for (long frame = 1; frame <= frames; ++frame) {
+    monkey.Act(h);
+    if (std::uniform_int_distribution<int>(0, 99)(rng) == 0) {
+      const int k = comfortKeys[std::uniform_int_distribution<std::size_t>(
+          0, std::size(comfortKeys) - 1)(rng)];
+      h.SetKey(k, !input::KeyHeld(k));
+    }
+    h.Step();
+    ExpectSound(h, static_cast<int>(frame), seen);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_TRUE(seen[scene::Game1]);
 }
 
 }  // namespace

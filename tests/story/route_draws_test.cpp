@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/remembered.h"
 #include "platform/recording/record.h"
 #include "story_test_util.h"
 #include "support/game_harness.h"
@@ -65,7 +66,10 @@ std::string Calls(const std::vector<Record>& records, Kind kind) {
 std::string Play(const Route& route) {
   std::ostringstream out;
   out << "# scene " << route.scene << " route " << route.character << "\n";
+  // With the comforts the game runs: unused, they add nothing to a frame.
+  game::Remembered remembered;
   GameHarness h(route.scene);
+  h.UseComforts(remembered);
   std::vector<Record> first = story_test::StartOn(h, route.character);
   out << "loads\n" << Calls(first, Kind::Loads);
   for (int step = 0;; ++step) {

@@ -123,7 +123,9 @@ TEST(StoryScene, StartsWithFontsPicturesInOrderThenMusicThenCursor) {
   }
 }
 
-TEST(StoryScene, HoldingTheButtonAdvancesOneStepAndOnlyTheLeftButtonCounts) {
+// The right button and the wheel are no longer nothing here: they open the
+// pause menu and the history (reading_test.cpp, pause_menu_test.cpp).
+TEST(StoryScene, HoldingTheButtonAdvancesOneStepAndTheMiddleButtonDoesNothing) {
   GameHarness h(scene::Game1);
   StartOn(h, game::Octopus);
   h.PressLeft();
@@ -132,10 +134,11 @@ TEST(StoryScene, HoldingTheButtonAdvancesOneStepAndOnlyTheLeftButtonCounts) {
   h.ReleaseLeft();
   h.Step();
 
-  h.backend().Apply({0, platform::InputEvent::Kind::Down, platform::kMouseRight, 0});
-  h.backend().Apply({0, platform::InputEvent::Kind::Wheel, 3, 0});
+  h.backend().Apply({0, platform::InputEvent::Kind::Down, platform::kMouseMiddle, 0});
+  h.SetKey(platform::key::kQ, true);
   EXPECT_EQ(TextsOf(h.Run(3)), std::vector<std::string>{story::lines::kEveryoneLivesHappily});
-  h.backend().Apply({0, platform::InputEvent::Kind::Up, platform::kMouseRight, 0});
+  h.backend().Apply({0, platform::InputEvent::Kind::Up, platform::kMouseMiddle, 0});
+  h.SetKey(platform::key::kQ, false);
 
   EXPECT_EQ(TextsOf(h.ClickAt(10, 10)),
             std::vector<std::string>{story::lines::kOrSoItShouldHaveBeen});

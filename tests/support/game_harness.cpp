@@ -21,12 +21,17 @@ GameHarness::GameHarness(scene::SceneId first, platform::RecordingOptions option
 
 GameHarness::~GameHarness() {
   manager_.reset();
+  comforts_.reset();
   platform::InstallBackend(nullptr);
 }
 
 void GameHarness::Start() {
   if (manager_) return;
-  manager_ = std::make_unique<scene::SceneMgr>(app::CreateGameScene, first_);
+  manager_ = std::make_unique<scene::SceneMgr>(app::GameScenes(remembered_), first_);
+  if (remembered_ != nullptr) {
+    comforts_ = std::make_unique<app::Comforts>(*remembered_);
+    manager_->SetOverlay(comforts_.get());
+  }
   manager_->Initialize();
 }
 
@@ -43,6 +48,8 @@ std::vector<platform::Record> GameHarness::Run(int n) {
   for (int i = 0; i < n; ++i) last = Step();
   return last;
 }
+
+void GameHarness::UseComforts(game::Remembered& remembered) { remembered_ = &remembered; }
 
 void GameHarness::MoveMouse(int x, int y) { backend_->Apply({0, Kind::Move, x, y}); }
 void GameHarness::PressLeft() { backend_->Apply({0, Kind::Down, platform::kMouseLeft, 0}); }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/comforts.h"
 #include "game/game_progress.h"
+#include "game/remembered.h"
 #include "platform/recording/recording_backend.h"
 #include "scene/scene_mgr.h"
 
@@ -20,6 +22,11 @@ class GameHarness {
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
+
+  // Before the first frame: the game's comforts as the game runs them (the
+  // pause menu over every scene, the story's memory of lines read).
+  void UseComforts(game::Remembered& remembered);
+  app::Comforts* comforts() { return comforts_.get(); }
 
   void Start();
   // One frame as the game loop runs it; returns the records of that frame
@@ -48,6 +55,8 @@ class GameHarness {
  private:
   platform::RecordingBackend* backend_;
   scene::SceneId first_;
+  game::Remembered* remembered_ = nullptr;
+  std::unique_ptr<app::Comforts> comforts_;
   std::unique_ptr<scene::SceneMgr> manager_;
 };
 

@@ -58,6 +58,8 @@ class ScriptedSdl : public platform::Backend {
   int ClearScreen() override { return inner_->ClearScreen(); }
   int SetDrawTarget(ScreenHandle screen) override { return inner_->SetDrawTarget(screen); }
   int ShowMouseCursor(int show) override { return inner_->ShowMouseCursor(show); }
+  int SetFullScreen(int fullScreen) override { return inner_->SetFullScreen(fullScreen); }
+  int IsFullScreen() override { return inner_->IsFullScreen(); }
   ImageHandle LoadImage(const char* path) override { return inner_->LoadImage(path); }
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
                      ImageHandle* out) override {
@@ -128,6 +130,9 @@ class ScriptedSdl : public platform::Backend {
     return inner_->PlaySoundFile(path, mode);
   }
   int StopSoundFile() override { return inner_->StopSoundFile(); }
+  int SetSoundVolume(int music, int effects) override {
+    return inner_->SetSoundVolume(music, effects);
+  }
   LiveCounts GetLiveCounts() const override { return inner_->GetLiveCounts(); }
 
  private:

@@ -25,6 +25,9 @@ cleanup() {
 trap cleanup EXIT
 
 WORK="$(mktemp -d)"
+# The game keeps its settings and the lines read under these: the tests never
+# touch the player's own.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 # Starts Xvfb with the given screen size on a free display; sets DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and

@@ -1,0 +1,36 @@
+// What works over every scene: the pause menu (Escape or the right button),
+// full screen on F11 or Alt + Enter, the sound levels, and saving what the
+// game remembers when a scene ends or the menu closes.
+#pragma once
+
+#include "game/remembered.h"
+#include "menu/pause_menu.h"
+#include "scene/overlay.h"
+
+namespace app {
+
+class Comforts final : public scene::Overlay {
+ public:
+  // Applies the remembered sound levels (the platform must be running).
+  explicit Comforts(game::Remembered& remembered);
+  // Saves what changed.
+  ~Comforts() override;
+
+  bool Update(scene::SceneId current, const scene::BaseScene& scene,
+              scene::ISceneChanger& changer) override;
+  void Draw() override;
+
+  bool paused() const { return pause_.open(); }
+
+ private:
+  void ApplyVolume() const;
+  void ToggleFullScreen() const;
+  void ClosePause();
+
+  game::Remembered& remembered_;
+  menu::PauseMenu pause_;
+  game::Settings settings_;  // as the menu shows them; remembered when it closes
+  scene::SceneId lastScene_ = scene::NoScene;
+};
+
+}  // namespace app

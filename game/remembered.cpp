@@ -1,0 +1,42 @@
+#include "game/remembered.h"
+
+namespace game {
+
+Remembered::Remembered(platform::Store* store) : store_(store) {
+  if (store_ == nullptr) return;
+  std::string why;
+  if (auto text = store_->Read(platform::Stored::Settings)) {
+    if (auto parsed = ParseSettings(*text, why))
+      settings_ = *parsed;
+    else
+      store_->Refuse(platform::Stored::Settings, why + ", using the defaults");
+  }
+  if (auto text = store_->Read(platform::Stored::SeenLines)) {
+    if (auto parsed = SeenLines::Parse(*text, why))
+      seen_ = std::move(*parsed);
+    else
+      store_->Refuse(platform::Stored::SeenLines, why + ", starting afresh");
+  }
+}
+
+void Remembered::SetSettings(const Settings& settings) {
+  if (settings == settings_) return;
+  settings_ = settings;
+  settingsChanged_ = true;
+}
+
+void Remembered::MarkSeen(LineKey key) {
+  if (seen_.Add(key)) seenChanged_ = true;
+}
+
+void Remembered::Save() {
+  if (store_ == nullptr) return;
+  // A failed write is said once by the store; the change stays in memory and
+  // is tried again at the next save.
+  if (settingsChanged_ && store_->Write(platform::Stored::Settings, FormatSettings(settings_)))
+    settingsChanged_ = false;
+  if (seenChanged_ && store_->Write(platform::Stored::SeenLines, seen_.Format()))
+    seenChanged_ = false;
+}
+
+}  // namespace game

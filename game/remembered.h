@@ -1,0 +1,36 @@
+// What the game remembers between runs: the settings and the lines read.
+// Loaded once from a store at start; written back only when changed, at
+// moments the caller picks (a scene change, closing the menu, the end of the
+// run), never per frame. A broken kept text costs that text only: the other
+// one is still read, and the game starts from the defaults.
+#pragma once
+
+#include "game/seen_lines.h"
+#include "game/settings.h"
+#include "platform/store.h"
+
+namespace game {
+
+class Remembered {
+ public:
+  // Without a store the game remembers for this run only (tests and tools).
+  explicit Remembered(platform::Store* store = nullptr);
+
+  const Settings& settings() const { return settings_; }
+  void SetSettings(const Settings& settings);
+
+  bool Seen(LineKey key) const { return seen_.Has(key); }
+  void MarkSeen(LineKey key);
+
+  // Writes what changed since the last save.
+  void Save();
+
+ private:
+  platform::Store* store_;
+  Settings settings_;
+  SeenLines seen_;
+  bool settingsChanged_ = false;
+  bool seenChanged_ = false;
+};
+
+}  // namespace game

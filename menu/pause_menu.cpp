@@ -1,0 +1,136 @@
+#include "menu/pause_menu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "input/input_state.h"
+
+namespace menu {
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kVolumeStep = 10;
+
+const char* const kLabels[PauseMenu::kRows] = {"音楽",         "効果音",     "全画面",
+                                               "既読スキップ", "タイトルへ", "戻る"};
+
+bool AltHeld() { return input::KeyHeld(key::kLAlt) || input::KeyHeld(key::kRAlt); }
+
+}  // namespace
+
+void PauseMenu::Open(bool onTitle) {
+  if (!loaded_) {
+    panel_ = resources_.LoadImage("img/pause.png");
+    selection_ = resources_.LoadImage("img/pause_select.png");
+    font_ = resources_.CreateFont("メイリオ", 22, 5, platform::kFontTypeAntialiased);
+    cursor_.Load(resources_);
+    loaded_ = true;
+  }
+  open_ = true;
+  onTitle_ = onTitle;
+  chosen_ = static_cast<int>(Row::Back);
+  lastMouseX_ = input::MouseX();
+  lastMouseY_ = input::MouseY();
+}
+
+int PauseMenu::RowAtMouse() const {
+  for (int i = 0; i < kRows; ++i)
+    if (input::MouseInRect(kRowLeft, kRowTop + i * kRowStep - 4, kRowWidth, kRowHeight)) return i;
+  return -1;
+}
+
+PauseMenu::Ask PauseMenu::Change(Row row, int direction, game::Settings& s) const {
+  switch (row) {
+    case Row::Music:
+    case Row::Effects: {
+      int& level = row == Row::Music ? s.musicVolume : s.effectVolume;
+      const int next = std::clamp(level + direction * kVolumeStep, 0, 100);
+      if (next == level) return Ask::Nothing;
+      level = next;
+      return Ask::SettingsChanged;
+    }
+    case Row::FullScreen: return Ask::ToggleFullScreen;
+    case Row::SkipMode: s.skipEveryLine = !s.skipEveryLine; return Ask::SettingsChanged;
+    case Row::ToTitle:
+    case Row::Back: break;
+  }
+  return Ask::Nothing;
+}
+
+PauseMenu::Ask PauseMenu::Act(Row row, game::Settings& s) const {
+  switch (row) {
+    case Row::Music:
+    case Row::Effects: return Ask::Nothing;  // Left and Right, or a click on the arrows
+    case Row::FullScreen:
+    case Row::SkipMode: return Change(row, 1, s);
+    case Row::ToTitle: return onTitle_ ? Ask::Nothing : Ask::ToTitle;
+    case Row::Back: return Ask::Close;
+  }
+  return Ask::Nothing;
+}
+
+PauseMenu::Ask PauseMenu::Update(game::Settings& s) {
+  if (!open_) return Ask::Nothing;
+  if (input::KeyPressed(key::kEscape) || input::MouseRightPressed()) return Ask::Close;
+
+  // The mouse chooses the row it moves onto; standing still it leaves the
+  // keyboard's choice alone.
+  const bool moved = input::MouseX() != lastMouseX_ || input::MouseY() != lastMouseY_;
+  lastMouseX_ = input::MouseX();
+  lastMouseY_ = input::MouseY();
+  const int hovered = RowAtMouse();
+  if (moved && hovered >= 0) chosen_ = hovered;
+
+  if (input::KeyPressed(key::kUp)) chosen_ = (chosen_ + kRows - 1) % kRows;
+  if (input::KeyPressed(key::kDown)) chosen_ = (chosen_ + 1) % kRows;
+  const Row row = chosen();
+  if (input::KeyPressed(key::kLeft)) return Change(row, -1, s);
+  if (input::KeyPressed(key::kRight)) return Change(row, 1, s);
+  const bool enter =
+      (input::KeyPressed(key::kReturn) || input::KeyPressed(key::kNumpadEnter)) && !AltHeld();
+  if (enter || input::KeyPressed(key::kSpace)) return Act(row, s);
+
+  if (input::MouseLeftPressed() && hovered >= 0) {
+    chosen_ = hovered;
+    const Row clicked = chosen();
+    if (clicked == Row::Music || clicked == Row::Effects) {
+      if (input::MouseX() < kValueLeft) return Ask::Nothing;
+      return Change(clicked, input::MouseX() < kValueMiddle ? -1 : 1, s);
+    }
+    return Act(clicked, s);
+  }
+  return Ask::Nothing;
+}
+
+void PauseMenu::Draw(const game::Settings& s, bool fullScreen) const {
+  if (!open_) return;
+  constexpr platform::Color kInk = 0x1d2740;
+  constexpr platform::Color kFaint = 0x8a93a8;
+  platform::DrawImage(0, 0, panel_, true);
+  platform::DrawImage(kRowLeft, kRowTop + chosen_ * kRowStep - 4, selection_, true);
+  for (int i = 0; i < kRows; ++i) {
+    const Row row = static_cast<Row>(i);
+    const int y = kRowTop + i * kRowStep;
+    const bool inert = row == Row::ToTitle && onTitle_;
+    platform::DrawText(kRowLeft + 28, y, kLabels[i], inert ? kFaint : kInk, font_);
+    std::string value;
+    switch (row) {
+      case Row::Music:
+      case Row::Effects: {
+        const int level = row == Row::Music ? s.musicVolume : s.effectVolume;
+        value = "◀ " + std::string(level < 100 ? (level < 10 ? "  " : " ") : "") +
+                std::to_string(level) + "% ▶";
+        break;
+      }
+      case Row::FullScreen: value = fullScreen ? "オン" : "オフ"; break;
+      case Row::SkipMode: value = s.skipEveryLine ? "未読も" : "既読のみ"; break;
+      case Row::ToTitle:
+      case Row::Back: break;
+    }
+    if (!value.empty()) platform::DrawText(kValueLeft + 12, y, value.c_str(), kInk, font_);
+  }
+  cursor_.DrawPointer();
+}
+
+}  // namespace menu

@@ -1,0 +1,55 @@
+// The pause menu over any scene: the music and effect levels, full screen,
+// whether Ctrl skips unread lines too, back to the title, and back to the
+// game. Mouse and keyboard both work: Up and Down choose a row, Left and
+// Right change its value, Enter or Space or a click acts, Escape or the right
+// button closes. Its pictures are loaded the first time it opens and kept.
+#pragma once
+
+#include <array>
+
+#include "game/settings.h"
+#include "platform/platform.h"
+#include "scene/cursor_images.h"
+#include "scene/scene_resources.h"
+
+namespace menu {
+
+class PauseMenu {
+ public:
+  enum class Row { Music, Effects, FullScreen, SkipMode, ToTitle, Back };
+  static constexpr int kRows = 6;
+
+  // What a frame of the menu asks of its owner.
+  enum class Ask { Nothing, SettingsChanged, ToggleFullScreen, ToTitle, Close };
+
+  void Open(bool onTitle);
+  bool open() const { return open_; }
+  void Close() { open_ = false; }
+  Row chosen() const { return static_cast<Row>(chosen_); }
+
+  // One frame of input; the settings change in place.
+  Ask Update(game::Settings& settings);
+  void Draw(const game::Settings& settings, bool fullScreen) const;
+
+  // Where row `i` is on the screen (its band, for the mouse).
+  static constexpr int kRowTop = 150, kRowStep = 42, kRowLeft = 140, kRowWidth = 360,
+                       kRowHeight = 36, kValueLeft = 340, kValueMiddle = 420;
+
+ private:
+  Ask Change(Row row, int direction, game::Settings& settings) const;
+  Ask Act(Row row, game::Settings& settings) const;
+  int RowAtMouse() const;
+
+  bool open_ = false;
+  bool onTitle_ = false;  // the title is where "back to the title" leads: it does nothing there
+  int chosen_ = 0;
+  int lastMouseX_ = -1, lastMouseY_ = -1;
+  bool loaded_ = false;
+  scene::SceneResources resources_;
+  platform::ImageHandle panel_ = platform::kNoHandle;
+  platform::ImageHandle selection_ = platform::kNoHandle;
+  platform::FontHandle font_ = platform::kNoHandle;
+  scene::CursorImages cursor_;
+};
+
+}  // namespace menu

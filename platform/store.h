@@ -1,0 +1,28 @@
+// Where the game keeps what it remembers between runs: the player's settings
+// and the lines already read. Each is one small text, replaced whole. The
+// desktop keeps them as files (file_store.h); another target may keep them in
+// its own storage behind the same two calls.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class Stored { Settings, SeenLines };
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  // The kept text, or nothing when none is kept or it cannot be read (said
+  // once on stderr, naming where it is kept; a text never kept says nothing).
+  virtual std::optional<std::string> Read(Stored what) = 0;
+  // Replaces the kept text whole, or keeps the previous one whole: false when
+  // it could not be written (said once on stderr).
+  virtual bool Write(Stored what, std::string_view text) = 0;
+  // The kept text is unusable (`why`): one line on stderr naming it.
+  virtual void Refuse(Stored what, std::string_view why) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,239 @@
+// The pause menu over any scene: what opens and closes it, its rows by
+// keyboard and mouse, that the scene under it stands still and gets no
+// input, and when the settings are written.
+#include "menu/pause_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_scene.h"
+#include "game/remembered.h"
+#include "platform/store.h"
+#include "story/story_test_util.h"
+#include "support/auto_player.h"
+#include "support/game_harness.h"
+
+using menu::PauseMenu;
+using platform::InputEvent;
+using testing_support::DrawsOf;
+using testing_support::GameHarness;
+using testing_support::OpsNamed;
+namespace key = platform::key;
+
+namespace {
+
+// A store in memory that counts its writes.
+class MemoryStore final : public platform::Store {
+ public:
+  std::optional<std::string> Read(platform::Stored) override { return std::nullopt; }
+  bool Write(platform::Stored what, std::string_view text) override {
+    if (what == platform::Stored::Settings) {
+      settings = std::string(text);
+      ++settingsWrites;
+    }
+    return true;
+  }
+  void Refuse(platform::Stored, std::string_view) override {}
+  std::string settings;
+  int settingsWrites = 0;
+};
+
+// Presses a key for one frame; the records of both frames.
+std::vector<platform::Record> Tap(GameHarness& h, int code) {
+  h.SetKey(code, true);
+  auto records = h.Step();
+  h.SetKey(code, false);
+  const auto after = h.Step();
+  records.insert(records.end(), after.begin(), after.end());
+  return records;
+}
+
+void RightClick(GameHarness& h) {
+  h.backend().Apply({0, InputEvent::Kind::Down, platform::kMouseRight, 0});
+  h.Step();
+  h.backend().Apply({0, InputEvent::Kind::Up, platform::kMouseRight, 0});
+  h.Step();
+}
+
+// A click on row `row` at x; the records of its two frames.
+std::vector<platform::Record> ClickRow(GameHarness& h, PauseMenu::Row row, int x = 200) {
+  auto records =
+      h.ClickAt(x, PauseMenu::kRowTop + static_cast<int>(row) * PauseMenu::kRowStep + 10);
+  const auto after = h.Step();
+  records.insert(records.end(), after.begin(), after.end());
+  return records;
+}
+
+bool MenuShown(GameHarness& h) { return !DrawsOf(h.Step(), "img/pause.png").empty(); }
+
+int StoryStep(GameHarness& h) {
+  std::string state;
+  h.manager().current().AppendStateJson(state);
+  return std::stoi(state.substr(state.find("\"step\":") + 7));
+}
+
+TEST(PauseMenu, EscapeOrTheRightButtonOpenAndCloseItOverAnyScene) {
+  for (scene::SceneId id :
+       {scene::Menu, scene::Choose, scene::Game2, scene::Game1, scene::Action1, scene::Result1}) {
+    SCOPED_TRACE(id);
+    game::Remembered remembered;
+    GameHarness h(id);
+    h.UseComforts(remembered);
+    story_test::StartOn(h, game::Octopus);
+    EXPECT_FALSE(MenuShown(h));
+    Tap(h, key::kEscape);
+    EXPECT_TRUE(MenuShown(h));
+    Tap(h, key::kEscape);
+    EXPECT_FALSE(MenuShown(h));
+    RightClick(h);
+    EXPECT_TRUE(MenuShown(h));
+    ClickRow(h, PauseMenu::Row::Back);
+    EXPECT_FALSE(MenuShown(h));
+    EXPECT_EQ(h.sceneId(), id);
+  }
+}
+
+// The battle under the menu stands still: its timers do not run, a click on
+// the board starts no drag; the music plays on.
+TEST(PauseMenu, ABattleUnderTheMenuStandsStill) {
+  game::Remembered remembered;
+  GameHarness h(scene::Action1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Octopus);
+  h.Run(10);
+  Tap(h, key::kEscape);
+  const battle::BattleState before = testing_support::CurrentBattle(h)->state();
+  std::vector<platform::Record> records;
+  for (int i = 0; i < 600; ++i) {
+    if (i == 300) h.PressLeft();
+    auto frame = h.Step();
+    records.insert(records.end(), frame.begin(), frame.end());
+  }
+  h.ReleaseLeft();
+  const battle::BattleState& paused = testing_support::CurrentBattle(h)->state();
+  EXPECT_EQ(paused.readyTimer, before.readyTimer);
+  EXPECT_EQ(paused.goTimer, before.goTimer);
+  EXPECT_EQ(paused.playStarted, before.playStarted);
+  EXPECT_EQ(paused.dragging, 0);
+  EXPECT_TRUE(OpsNamed(records, "StopSound").empty());
+  EXPECT_TRUE(OpsNamed(records, "DeleteAllSounds").empty());
+
+  Tap(h, key::kEscape);
+  h.Run(30);
+  EXPECT_GT(testing_support::CurrentBattle(h)->state().readyTimer, before.readyTimer)
+      << "closed, the battle goes on";
+}
+
+TEST(PauseMenu, NoClickOrKeyReachesTheStoryUnderIt) {
+  game::Remembered remembered;
+  GameHarness h(scene::Game1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Octopus);
+  Tap(h, key::kEscape);
+  h.ClickAt(600, 40);  // outside every row
+  h.Step();
+  Tap(h, key::kSpace);
+  Tap(h, key::kPageUp);
+  ClickRow(h, PauseMenu::Row::Back);  // the click that closes takes no step either
+  h.Run(3);
+  EXPECT_EQ(StoryStep(h), 0);
+  EXPECT_TRUE(DrawsOf(h.Step(), "img/history.png").empty());
+}
+
+// The levels move in steps of 10 within 0 to 100 by keyboard and mouse, take
+// effect at once, and are written once, when the menu closes.
+TEST(PauseMenu, SoundLevelsChangeAtOnceAndAreWrittenOnClose) {
+  MemoryStore store;
+  game::Remembered remembered(&store);
+  GameHarness h(scene::Menu);
+  h.UseComforts(remembered);
+  h.Step();
+  RightClick(h);
+  for (int i = 0; i < 5; ++i) Tap(h, key::kUp);  // from 戻る up to 音楽
+  std::size_t levelCalls = 0;
+  const auto tap = [&](int code) { levelCalls += OpsNamed(Tap(h, code), "SetSoundVolume").size(); };
+  tap(key::kLeft);
+  EXPECT_EQ(h.backend().musicVolume(), 90);
+  tap(key::kRight);
+  tap(key::kRight);
+  EXPECT_EQ(h.backend().musicVolume(), 100);
+  tap(key::kDown);
+  for (int i = 0; i < 12; ++i) tap(key::kLeft);
+  EXPECT_EQ(h.backend().effectVolume(), 0);
+  EXPECT_EQ(levelCalls, 2u + 10u) << "only the changes reach the platform";
+
+  ClickRow(h, PauseMenu::Row::Effects, PauseMenu::kValueMiddle + 30);
+  EXPECT_EQ(h.backend().effectVolume(), 10);
+  ClickRow(h, PauseMenu::Row::Music, PauseMenu::kValueMiddle - 30);
+  EXPECT_EQ(h.backend().musicVolume(), 90);
+  ClickRow(h, PauseMenu::Row::SkipMode);
+  EXPECT_EQ(store.settingsWrites, 0) << "nothing is written while the menu is open";
+
+  Tap(h, key::kEscape);
+  EXPECT_EQ(store.settingsWrites, 1);
+  std::string why;
+  const auto saved = game::ParseSettings(store.settings, why);
+  ASSERT_TRUE(saved) << why;
+  EXPECT_EQ(*saved, (game::Settings{.musicVolume = 90, .effectVolume = 10, .skipEveryLine = true}));
+
+  // Opening and closing again without a change writes nothing.
+  RightClick(h);
+  RightClick(h);
+  EXPECT_EQ(store.settingsWrites, 1);
+}
+
+TEST(PauseMenu, RememberedLevelsApplyAtTheStartOnlyWhenNotFull) {
+  for (int music : {100, 40}) {
+    game::Remembered remembered;
+    remembered.SetSettings({.musicVolume = music});
+    GameHarness h(scene::Menu);
+    h.UseComforts(remembered);
+    const auto records = h.Step();
+    EXPECT_EQ(OpsNamed(records, "SetSoundVolume").size(), music == 100 ? 0u : 1u);
+    EXPECT_EQ(h.backend().musicVolume(), music);
+  }
+}
+
+TEST(PauseMenu, FullScreenFromTheMenuAndFromF11OrAltEnterAnywhere) {
+  game::Remembered remembered;
+  GameHarness h(scene::Action1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Squid);
+  ASSERT_TRUE(h.backend().windowed());
+  Tap(h, key::kF11);
+  EXPECT_FALSE(h.backend().windowed());
+  h.SetKey(key::kRAlt, true);
+  Tap(h, key::kReturn);
+  h.SetKey(key::kRAlt, false);
+  EXPECT_TRUE(h.backend().windowed());
+
+  Tap(h, key::kEscape);
+  ClickRow(h, PauseMenu::Row::FullScreen);
+  EXPECT_FALSE(h.backend().windowed());
+  Tap(h, key::kF11);
+  EXPECT_TRUE(h.backend().windowed());
+  EXPECT_TRUE(MenuShown(h)) << "the switch leaves the menu open";
+}
+
+// タイトルへ does what the E + S + C chord does; on the title it does nothing.
+TEST(PauseMenu, ToTheTitleStopsAllSoundAndShowsTheTitle) {
+  game::Remembered remembered;
+  GameHarness h(scene::Action2);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Wooper);
+  Tap(h, key::kEscape);
+  EXPECT_EQ(OpsNamed(ClickRow(h, PauseMenu::Row::ToTitle), "DeleteAllSounds").size(), 1u);
+  EXPECT_EQ(h.sceneId(), scene::Menu);
+  EXPECT_FALSE(MenuShown(h));
+
+  Tap(h, key::kEscape);
+  Tap(h, key::kUp);
+  EXPECT_TRUE(OpsNamed(Tap(h, key::kReturn), "DeleteAllSounds").empty());
+  EXPECT_EQ(h.sceneId(), scene::Menu);
+  EXPECT_TRUE(MenuShown(h));
+}
+
+}  // namespace
