@@ -100,15 +100,15 @@ const FileBytes* RunTimeFiles::ReadPicture(const char* path) {
   return file;
 }
 
-FileBytes* RunTimeFiles::ReadSound(const char* path) {
-  return ReadSoundInto(path, scratch_) ? &scratch_ : nullptr;
+FileBytes* RunTimeFiles::ReadSound(const char* path, WavLayout* layout) {
+  return ReadSoundInto(path, scratch_, layout) ? &scratch_ : nullptr;
 }
 
-bool RunTimeFiles::ReadSoundInto(const char* path, FileBytes& into) {
+bool RunTimeFiles::ReadSoundInto(const char* path, FileBytes& into, WavLayout* layout) {
   if (!ReadInto(path, kMaxSoundBytes, into)) return false;
   // The mixer's own readers trust the header; a hostile one has been seen
   // to divide by zero or read far past its buffer.
-  if (auto fault = MendWav(into)) {
+  if (auto fault = MendWav(into, layout)) {
     Reject(path, *fault);
     into.clear();
     return false;

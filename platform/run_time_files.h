@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/wav_check.h"
+
 namespace platform {
 
 using FileBytes = std::vector<unsigned char>;
@@ -37,8 +39,9 @@ class RunTimeFiles {
   const FileBytes* ReadPicture(const char* path);
   // A sound: RIFF WAVE mended for the mixer's readers (wav_check.h), in the
   // decoding memory, or into `into` (the music, read again and again).
-  FileBytes* ReadSound(const char* path);
-  bool ReadSoundInto(const char* path, FileBytes& into);
+  // `layout`, when given, receives where its samples lie (wav_check.h).
+  FileBytes* ReadSound(const char* path, WavLayout* layout = nullptr);
+  bool ReadSoundInto(const char* path, FileBytes& into, WavLayout* layout = nullptr);
   // The pixel shader's source, in the decoding memory.
   const FileBytes* ReadShader(const char* path);
 

@@ -19,6 +19,7 @@ void PutLe32(unsigned char* p, std::uint32_t v) {
 
 struct Format {
   std::uint32_t blockAlign = 0;
+  WavLayout layout;
 };
 
 std::optional<std::string> CheckFormat(const unsigned char* body, std::uint32_t length,
@@ -41,6 +42,10 @@ std::optional<std::string> CheckFormat(const unsigned char* body, std::uint32_t 
   if (tag == 3 && bits != 32) return std::to_string(bits) + "-bit float samples";
   if (blockAlign != channels * (bits / 8)) return "a block size that does not match its samples";
   out.blockAlign = blockAlign;
+  out.layout.tag = tag;
+  out.layout.channels = channels;
+  out.layout.bits = bits;
+  out.layout.rate = rate;
   return std::nullopt;
 }
 
@@ -62,7 +67,7 @@ void MendLoops(unsigned char* body, std::uint32_t length, std::uint32_t frames) 
 
 }  // namespace
 
-std::optional<std::string> MendWav(std::vector<unsigned char>& file) {
+std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* layout) {
   if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
       std::memcmp(file.data() + 8, "WAVE", 4) != 0)
     return "not a RIFF WAVE sound";
@@ -110,6 +115,11 @@ std::optional<std::string> MendWav(std::vector<unsigned char>& file) {
     MendLoops(file.data() + chunk + 8, Le32(file.data() + chunk + 4),
               dataLength / format.blockAlign);
   PutLe32(file.data() + 4, static_cast<std::uint32_t>(file.size() - 8));
+  if (layout != nullptr) {
+    *layout = format.layout;
+    layout->dataOffset = dataAt + 8;
+    layout->dataLength = dataLength;
+  }
   return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,14 @@ namespace platform {
 // a data chunk running past the end is cut to what is there, chunks after
 // the sound data that run past the end are dropped, and sample-loop entries
 // beyond what their chunk holds (or outside the sound) are ignored.
-std::optional<std::string> MendWav(std::vector<unsigned char>& file);
+// `layout`, when given, receives what the samples are and where they lie.
+struct WavLayout {
+  std::uint16_t tag = 0;  // 1 for PCM, 3 for float
+  std::uint16_t channels = 0, bits = 0;
+  std::uint32_t rate = 0;
+  std::size_t dataOffset = 0;  // of the first sample, from the start of the file
+  std::uint32_t dataLength = 0;
+};
+std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* layout = nullptr);
 
 }  // namespace platform

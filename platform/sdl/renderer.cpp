@@ -178,6 +178,7 @@ bool Renderer::Init() {
   if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+  canStoreLevels_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   glEnable(GL_BLEND);
   blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -728,6 +729,29 @@ void Renderer::MakeLevels(Surface& s) {
   glUniform1f(keepAlphaLoc_, 1.0f);
   SetCellBounds(nullptr, s);
   glActiveTexture(GL_TEXTURE0);
+  // Levels added one by one to a texture make the driver keep its first
+  // level twice (a copy of it in the new storage of all levels); a texture
+  // made with all its levels at once and given the first level's texels
+  // holds it once, and the old one goes.
+  int levels = 1;
+  for (int w = s.width, h = s.height; w > 1 || h > 1;
+       w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+    ++levels;
+  const bool fresh = canCopyImages_ && canStoreLevels_;
+  if (fresh) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    GlTexture all(name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, s.width, s.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glCopyImageSubData(s.texture.get(), GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0,
+                       s.width, s.height, 1);
+    s.texture = std::move(all);
+  }
   glBindTexture(GL_TEXTURE_2D, s.texture.get());
   glBindSampler(0, 0);  // the texture's own bilinear filtering
   SetBlending(false);
@@ -735,7 +759,8 @@ void Renderer::MakeLevels(Surface& s) {
   while (w > 1 || h > 1) {
     w = std::max(w / 2, 1);
     h = std::max(h / 2, 1);
-    glTexImage2D(GL_TEXTURE_2D, level + 1, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!fresh)
+      glTexImage2D(GL_TEXTURE_2D, level + 1, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // Read only the level above while the next one is drawn.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);

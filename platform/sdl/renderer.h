@@ -147,7 +147,8 @@ class Renderer {
   std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
   bool lastValid_ = false;          // last_ is what the back buffer holds
   bool blending_ = true;
-  bool canCopyImages_ = false;  // the driver copies between textures directly
+  bool canCopyImages_ = false;   // the driver copies between textures directly
+  bool canStoreLevels_ = false;  // textures can be made with all their levels at once
 };
 
 }  // namespace platform::sdl

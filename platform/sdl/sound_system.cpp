@@ -12,10 +12,9 @@ bool SoundSystem::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Uint16 format = AUDIO_S16SYS;
-  int channels = 2;
-  Mix_QuerySpec(&frequency_, &format, &channels);
-  loopVoices_.Attach(format, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  Mix_QuerySpec(&frequency_, &deviceFormat_, &deviceChannels_);
+  loopVoices_.Attach(deviceFormat_,
+                     deviceChannels_ * static_cast<int>(SDL_AUDIO_BITSIZE(deviceFormat_) / 8));
   channelCount_ = 0;
   Mix_AllocateChannels(0);
   Mix_VolumeMusic(musicVolume_);
@@ -33,6 +32,18 @@ void SoundSystem::Close() {
   freeChannels_.clear();
   channelCount_ = 0;
   open_ = false;
+}
+
+bool SoundSystem::PlaysAsIs(const WavLayout& layout) const {
+  return deviceFormat_ == AUDIO_S16LSB && layout.tag == 1 && layout.bits == 16 &&
+         layout.channels == deviceChannels_ && static_cast<int>(layout.rate) == frequency_ &&
+         WholeFrames(layout) > 0;
+}
+
+std::uint32_t SoundSystem::WholeFrames(const WavLayout& layout) const {
+  const auto frameBytes =
+      static_cast<std::uint32_t>(2 * std::max(layout.channels, std::uint16_t{1}));
+  return layout.dataLength - layout.dataLength % frameBytes;
 }
 
 int SoundSystem::TakeChannel() {
@@ -66,8 +77,23 @@ void SoundSystem::SetVolume(int musicPercent, int effectPercent) {
 SoundHandle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
-    const FileBytes* file = files_.ReadSound(path);
+    WavLayout layout;
+    FileBytes* file = files_.ReadSound(path, &layout);
     if (file == nullptr) return nullptr;
+    // Samples that are already what the mixer plays are played from the
+    // file's own bytes, which the chunk keeps: a decoded copy would hold a
+    // tune of several megabytes twice. The gate's decoding memory starts
+    // afresh.
+    if (PlaysAsIs(layout)) {
+      auto bytes = std::make_shared<FileBytes>(std::move(*file));
+      file->clear();
+      Mix_Chunk* raw = Mix_QuickLoad_RAW(bytes->data() + layout.dataOffset, WholeFrames(layout));
+      if (raw == nullptr) {
+        files_.Reject(path, Mix_GetError());
+        return nullptr;
+      }
+      return std::shared_ptr<Mix_Chunk>(raw, [bytes](Mix_Chunk* c) { Mix_FreeChunk(c); });
+    }
     // The mixer converts the samples into a buffer of its own.
     ChunkPtr decoded(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
@@ -176,11 +202,19 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
-  if (!files_.ReadSoundInto(path, nextMusicBytes_)) return -1;
+  WavLayout layout;
+  if (!files_.ReadSoundInto(path, nextMusicBytes_, &layout)) return -1;
+  // A looping tune plays as a loop voice, which fades it in and out, from
+  // the file's bytes when they are what the mixer plays.
+  if (mode == kPlayLoop && PlaysAsIs(layout)) {
+    StopFile();
+    std::swap(tuneBytes_, nextMusicBytes_);
+    loopVoices_.Start(kFileOwner, tuneBytes_.data() + layout.dataOffset, WholeFrames(layout), 0);
+    return 0;
+  }
   SDL_RWops* source =
       SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size()));
-  // A looping tune plays as a loop voice, which fades it in and out; the
-  // mixer converts its samples into a buffer of its own.
+  // Any other looping tune is converted by the mixer into a buffer of its own.
   if (mode == kPlayLoop) {
     ChunkPtr tune(Mix_LoadWAV_RW(source, 1));
     if (!tune) {
@@ -213,6 +247,7 @@ int SoundSystem::StopFile() {
   music_.reset();
   loopVoices_.Stop(kFileOwner);  // its fading tail is a copy: the samples may go
   fileTune_.reset();
+  FileBytes().swap(tuneBytes_);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // quietly does nothing, and the game runs silent.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,9 +70,15 @@ class SoundSystem {
 
   void Halt(SoundHandle handle, Sound& sound);
   int TakeChannel();
+  // Whether samples laid out so are what the mixer plays, byte for byte;
+  // their length in whole frames.
+  bool PlaysAsIs(const WavLayout& layout) const;
+  std::uint32_t WholeFrames(const WavLayout& layout) const;
 
   bool open_ = false;
   int frequency_ = 44100;
+  Uint16 deviceFormat_ = AUDIO_S16SYS;
+  int deviceChannels_ = 2;
   int channelCount_ = 0;
   std::vector<int> freeChannels_;
   int effectVolume_ = MIX_MAX_VOLUME;  // for channels made later
@@ -86,8 +93,10 @@ class SoundSystem {
   FileBytes nextMusicBytes_;  // the next music is read here, then the two swap
   MusicPtr music_;
   // The looping file tune, played by the loop voice of kFileOwner, which no
-  // sound handle can be.
+  // sound handle can be: from the file's bytes when they are in the mixer's
+  // format, else decoded.
   static constexpr SoundHandle kFileOwner{-2};
+  FileBytes tuneBytes_;
   ChunkPtr fileTune_;
   LoopVoices loopVoices_;
 };

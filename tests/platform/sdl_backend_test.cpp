@@ -311,11 +311,15 @@ TEST_F(SdlDiskAudio, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
   // 50 ms = frame 2205.
   constexpr int kFrames = 4410, kLoopFrame = 2205;
   const std::string ramp = Wav("ramp.wav", kFrames, [](int i) { return i + 1; });
+  const std::string other = Wav("other.wav", kFrames, [](int) { return -5; });
   {
     auto kit = CreateSdlBackend();
     ASSERT_EQ(kit->PlatformInit(), 0);
     const auto h = kit->LoadSound(ramp.c_str(), 1);
     ASSERT_TRUE(h.valid()) << "the disk audio driver did not open";
+    // The ramp plays from its file's bytes: reading the next file must not
+    // take their place.
+    ASSERT_TRUE(kit->LoadSound(other.c_str(), 1).valid());
     kit->SetSoundLoopPoint(h, 50);
     kit->PlaySound(h, kPlayLoop, true);
     for (int frame = 0; frame < 30; ++frame) kit->FlipScreen();  // half a second

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/allocator.h"
 #include "app/run_game.h"
 #include "game/game_progress.h"
 #include "platform/recording/input_script.h"
@@ -220,6 +221,8 @@ int RunOnSdl(const Options& o, std::vector<platform::InputEvent> events) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Memory as the game uses it, so that the timing's peak is the game's.
+  app::TuneAllocator();
   const Options o = Parse(argc, argv);
   auto events = ReadScript(o.input);
   if (o.sdl) return RunOnSdl(o, std::move(events));
