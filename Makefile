@@ -1,6 +1,6 @@
 # Set-up, build, play and test. Each target installs what is missing first.
 .PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench \
-	fuzz-long soak
+	fuzz-long soak web web-serve web-test
 
 deps:
 	bash tools/install-deps.sh
@@ -58,3 +58,19 @@ fuzz-long: build-asan
 # memory, descriptors and threads every 30 s. SOAK_MINUTES sets its length.
 soak: build
 	bash tools/soak.sh build/game
+
+# The game for the browser, a static site in build-web/site: SDL2 and its
+# companions built once from Debian's sources (build-web/sysroot), then the
+# game with Emscripten. Not part of test (see web-test).
+web:
+	bash tools/install-deps.sh --web
+	bash tools/web/build.sh
+
+# Serves build-web/site on http://127.0.0.1:8640/ for a person to play.
+web-serve: web
+	node tools/web/serve.mjs build-web/site 8640
+
+# The browser build in headless Chromium, its screens matched against the
+# desktop build's pictures of the same frames.
+web-test: web build
+	bash tools/web/test.sh

@@ -26,6 +26,14 @@ bool NextFrame() {
          platform::ClearScreen() == 0 && input::UpdateKeyboard() == 0 && input::UpdateMouse() == 0;
 }
 
+bool RunFrame(scene::SceneMgr& manager, const RunOptions& options) {
+  if (!NextFrame()) return false;
+  manager.Update();
+  manager.Draw();
+  if (options.afterFrame) options.afterFrame(manager);
+  return true;
+}
+
 int RunGame(const RunOptions& options) {
   constexpr int kDirect3D9Ex = 2;
 
@@ -59,11 +67,7 @@ int RunGame(const RunOptions& options) {
     manager->Initialize();
   }
 
-  while (NextFrame()) {
-    manager->Update();
-    manager->Draw();
-    if (options.afterFrame) options.afterFrame(*manager);
-  }
+  platform::RunFrames([&] { return RunFrame(*manager, options); });
 
   platform::PlatformEnd();
   manager.reset();

@@ -23,6 +23,10 @@ struct RunOptions {
   platform::Store* store = nullptr;
 };
 
+// One frame: NextFrame, then the scenes' Update and Draw. False once the loop
+// is to end. The desktop calls it in a loop, the browser once per frame due.
+bool RunFrame(scene::SceneMgr& manager, const RunOptions& options);
+
 // The whole game on the installed platform backend: configure, ask for full
 // screen, start, run the frame loop until the window closes, shut down.
 // Returns the process exit code: 0, or -1 when the platform cannot start.

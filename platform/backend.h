@@ -3,6 +3,7 @@
 // backend shares (checked_backend.h); with none installed they fail quietly.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,12 @@ class Backend {
   virtual int ProcessMessages() = 0;
   virtual int ClearScreen() = 0;
   virtual int FlipScreen() = 0;
+  // Runs the frame loop: calls `frame` once a frame until it returns false.
+  // A backend whose host drives the frames (the browser) may never return.
+  virtual void RunFrames(const std::function<bool()>& frame) {
+    while (frame()) {
+    }
+  }
   virtual int SetDrawTarget(ScreenHandle screen) = 0;
   virtual int ShowMouseCursor(int show) = 0;
   virtual int SetFullScreen(int fullScreen) = 0;

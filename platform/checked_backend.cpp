@@ -49,6 +49,11 @@ int CheckedBackend::PlatformEnd() {
 int CheckedBackend::ProcessMessages() { return Answer(running_, inner_->ProcessMessages()); }
 int CheckedBackend::ClearScreen() { return Answer(running_, inner_->ClearScreen()); }
 int CheckedBackend::FlipScreen() { return Answer(running_, inner_->FlipScreen()); }
+
+// The backend decides when a frame runs; an empty frame has nothing to run.
+void CheckedBackend::RunFrames(const std::function<bool()>& frame) {
+  if (frame) inner_->RunFrames(frame);
+}
 int CheckedBackend::SetDrawTarget(ScreenHandle screen) {
   if (screen == kBackBuffer) return Answer(running_, inner_->SetDrawTarget(screen));
   const bool live = images_.Has(screen);

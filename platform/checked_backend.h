@@ -67,6 +67,7 @@ class CheckedBackend final : public Backend {
   int ProcessMessages() override;
   int ClearScreen() override;
   int FlipScreen() override;
+  void RunFrames(const std::function<bool()>& frame) override;
   int SetDrawTarget(ScreenHandle screen) override;
   int ShowMouseCursor(int show) override;
   int SetFullScreen(int fullScreen) override;

@@ -52,6 +52,13 @@ int PlatformEnd() { FORWARD(-1, PlatformEnd()); }
 int ProcessMessages() { FORWARD(-1, ProcessMessages()); }
 int ClearScreen() { FORWARD(-1, ClearScreen()); }
 int FlipScreen() { FORWARD(-1, FlipScreen()); }
+void RunFrames(const std::function<bool()>& frame) {
+  if (CheckedBackend* b = Installed().get())
+    b->RunFrames(frame);
+  else
+    while (frame()) {
+    }
+}
 int SetDrawTarget(ScreenHandle screen) { FORWARD(-1, SetDrawTarget(screen)); }
 int ShowMouseCursor(int show) { FORWARD(-1, ShowMouseCursor(show)); }
 int SetFullScreen(int fullScreen) { FORWARD(-1, SetFullScreen(fullScreen)); }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/handles.h"
 
@@ -62,6 +63,9 @@ int PlatformEnd();
 int ProcessMessages();  // nonzero once the window was closed or the platform failed
 int ClearScreen();
 int FlipScreen();  // presents the back buffer, paced to 60 frames per second
+// Calls `frame` once a frame, 60 times a second, until it returns false. In
+// the browser it does not return: the page goes on calling.
+void RunFrames(const std::function<bool()>& frame);
 int SetDrawTarget(ScreenHandle screen);
 int ShowMouseCursor(int show);
 // Switches the running window to full screen (1) or back to a window (0).

@@ -19,8 +19,34 @@ void PutLe32(unsigned char* p, std::uint32_t v) {
 
 struct Format {
   std::uint32_t blockAlign = 0;
+  std::uint32_t framesPerBlock = 1;
   WavLayout layout;
 };
+
+constexpr std::uint16_t kPcm = 1, kFloat = 3, kImaAdpcm = 0x11;
+
+// IMA ADPCM (the browser's music, a quarter of the size): 4-bit codes in
+// blocks that open with one 4-byte header per channel. The frames a block
+// holds follow from its size, and a file that says otherwise is refused.
+std::optional<std::string> CheckImaAdpcm(const unsigned char* body, std::uint32_t length,
+                                         std::uint16_t channels, std::uint32_t rate,
+                                         std::uint16_t blockAlign, std::uint16_t bits,
+                                         Format& out) {
+  if (bits != 4) return std::to_string(bits) + "-bit ADPCM codes";
+  const std::uint32_t headers = 4u * channels;
+  if (blockAlign <= headers || blockAlign % headers != 0)
+    return "a block size that does not match its samples";
+  const std::uint32_t frames = (blockAlign - headers) * 8 / (4u * channels) + 1;
+  if (length >= 20 && Le16(body + 16) >= 2 && Le16(body + 18) != frames)
+    return "a block size that does not match its samples";
+  out.blockAlign = blockAlign;
+  out.framesPerBlock = frames;
+  out.layout.tag = kImaAdpcm;
+  out.layout.channels = channels;
+  out.layout.bits = bits;
+  out.layout.rate = rate;
+  return std::nullopt;
+}
 
 std::optional<std::string> CheckFormat(const unsigned char* body, std::uint32_t length,
                                        Format& out) {
@@ -34,12 +60,14 @@ std::optional<std::string> CheckFormat(const unsigned char* body, std::uint32_t 
     if (length < 40) return "its format chunk is too short";
     tag = Le16(body + 24);
   }
-  if (tag != 1 && tag != 3) return "its samples are neither PCM nor float";
+  if (tag != kPcm && tag != kFloat && tag != kImaAdpcm)
+    return "its samples are neither PCM, float nor IMA ADPCM";
   if (channels < 1 || channels > 8) return std::to_string(channels) + " channels";
   if (rate < 8000 || rate > 192000) return "a sample rate of " + std::to_string(rate) + " Hz";
+  if (tag == kImaAdpcm) return CheckImaAdpcm(body, length, channels, rate, blockAlign, bits, out);
   if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
     return std::to_string(bits) + "-bit samples";
-  if (tag == 3 && bits != 32) return std::to_string(bits) + "-bit float samples";
+  if (tag == kFloat && bits != 32) return std::to_string(bits) + "-bit float samples";
   if (blockAlign != channels * (bits / 8)) return "a block size that does not match its samples";
   out.blockAlign = blockAlign;
   out.layout.tag = tag;
@@ -113,7 +141,7 @@ std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* 
   if (dataAt == 0) return "no sound data";
   for (std::size_t chunk : loopChunks)
     MendLoops(file.data() + chunk + 8, Le32(file.data() + chunk + 4),
-              dataLength / format.blockAlign);
+              dataLength / format.blockAlign * format.framesPerBlock);
   PutLe32(file.data() + 4, static_cast<std::uint32_t>(file.size() - 8));
   if (layout != nullptr) {
     *layout = format.layout;

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, or the
-# ones named as arguments (tools/install-deps.sh lintian fakeroot).
+# ones named as arguments (tools/install-deps.sh lintian fakeroot). With
+# --web, also what the browser build and its tests need (make web).
 # Does nothing when everything is already present.
 set -euo pipefail
 
+web=false
+if [ "${1:-}" = "--web" ]; then
+  web=true
+  shift
+fi
 packages=("$@")
 [ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake pkg-config clang-format python3
@@ -15,6 +21,13 @@ packages=("$@")
   xvfb xdotool x11-utils xfonts-base imagemagick
   desktop-file-utils appstream man-db groff-base
 )
+
+if $web; then
+  # Emscripten, dpkg-source for the libraries' Debian sources, the font the
+  # page's data carries and its cutter, and the browser the tests drive.
+  packages+=(emscripten dpkg-dev python3-fonttools fonts-noto-cjk chromium)
+  command -v npm >/dev/null || packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -26,4 +26,16 @@ void FramePacer::Wait() {
   deadline_ = NextFrameDeadline(deadline_, now, kPeriod, kMaxFramesLate);
 }
 
+int FrameSchedule::Due(PacerClock::time_point now) {
+  const auto period = FramePacer::kPeriod;
+  if (!started_ || now - next_ > period * kMaxFramesLate) {
+    started_ = true;
+    next_ = now + period;
+    return 1;
+  }
+  int due = 0;
+  for (; next_ <= now; next_ += period) ++due;
+  return due;
+}
+
 }  // namespace platform::sdl

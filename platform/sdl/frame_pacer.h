@@ -41,4 +41,24 @@ class FramePacer {
   PacerClock::time_point deadline_{};
 };
 
+// The browser's schedule. The page calls back once per display refresh, at
+// whatever rate the display has (60, 120 or 144 Hz, or slower when drawing
+// cannot keep up), and a frame may not sleep there. So each call runs the
+// frames that are due by the clock: none when the display is ahead of the
+// game, several when it is behind (only the last of them is drawn). After a
+// stall of more than kMaxFramesLate frames (a hidden tab, a long load) the
+// schedule starts afresh rather than racing to catch up.
+class FrameSchedule {
+ public:
+  // A quarter of a second: a display drawing at 10 Hz still keeps the count.
+  static constexpr int kMaxFramesLate = 15;
+
+  // How many frames to run now. The first call runs one.
+  int Due(PacerClock::time_point now);
+
+ private:
+  bool started_ = false;
+  PacerClock::time_point next_{};  // when the next frame is due
+};
+
 }  // namespace platform::sdl

@@ -2,9 +2,9 @@
 // that made them is still current; the backend orders its members so.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <utility>
+
+#include "platform/sdl/gl_dialect.h"
 
 namespace platform::sdl {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <sstream>
 
+#include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/renderer.h"
 
 namespace platform::sdl {
@@ -38,21 +38,10 @@ GlShader Compile(GLenum kind, const std::string& source, std::string& log) {
   return shader;
 }
 
-bool HasVersionLine(const std::string& source) {
-  std::istringstream lines(source);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) continue;
-    return line.compare(first, 8, "#version") == 0;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<PixelShader> PixelShader::FromSource(std::string source, std::string& log) {
-  if (!HasVersionLine(source)) source = "#version 330 core\n" + source;
+  source = gl::WithHeader(source);
   GlShader vertex = Compile(GL_VERTEX_SHADER, Renderer::UserVertexShaderSource(), log);
   GlShader fragment = Compile(GL_FRAGMENT_SHADER, source, log);
   if (!vertex || !fragment) return std::nullopt;

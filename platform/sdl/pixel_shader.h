@@ -2,7 +2,9 @@
 // of a fragment shader, which is linked here with the kit's own vertex stage.
 //
 // The contract a ".pso" file is written against:
-//   - GLSL "#version 330 core" (added when the file has no #version line);
+//   - GLSL "#version 330 core" (added when the file has no #version line; in
+//     the browser the file's version line gives way to "#version 300 es"
+//     with float precision high, see gl_dialect.h);
 //   - `in vec2 uv;` the texture coordinate (u, v) of the vertex, interpolated;
 //     (0, 0) is the top-left of a texture, as the game's vertices give it;
 //   - `uniform sampler2D tex0;` the image set for texture stage 0 (tex1 to

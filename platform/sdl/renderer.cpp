@@ -4,14 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/sdl/gl_dialect.h"
 
 namespace platform::sdl {
 namespace {
 
 // Positions arrive in device pixels of the target, y down. Targets are stored top row
 // first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
-constexpr const char* kVertexSource = R"(#version 330 core
-in vec2 position;
+constexpr const char* kVertexBody = R"(in vec2 position;
 in vec2 texCoord;
 uniform vec2 targetSize;
 out vec2 uv;
@@ -21,8 +23,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentSource = R"(#version 330 core
-in vec2 uv;
+constexpr const char* kFragmentBody = R"(in vec2 uv;
 out vec4 fragColor;
 uniform sampler2D image;
 uniform vec4 tint;
@@ -37,9 +38,11 @@ void main() {
 }
 )";
 
-GlShader CompileBuiltIn(GLenum kind, const char* source) {
+GlShader CompileBuiltIn(GLenum kind, const char* body) {
   GlShader shader(glCreateShader(kind));
-  glShaderSource(shader.get(), 1, &source, nullptr);
+  const std::string source = gl::WithHeader(body);
+  const char* text = source.c_str();
+  glShaderSource(shader.get(), 1, &text, nullptr);
   glCompileShader(shader.get());
   GLint ok = GL_FALSE;
   glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
@@ -126,11 +129,11 @@ Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, V
 
 }  // namespace
 
-const char* Renderer::UserVertexShaderSource() { return kVertexSource; }
+std::string Renderer::UserVertexShaderSource() { return gl::WithHeader(kVertexBody); }
 
 bool Renderer::Init() {
-  GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexSource);
-  GlShader fragment = CompileBuiltIn(GL_FRAGMENT_SHADER, kFragmentSource);
+  GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
+  GlShader fragment = CompileBuiltIn(GL_FRAGMENT_SHADER, kFragmentBody);
   if (!vertex || !fragment) return false;
   program_ = GlProgram(glCreateProgram());
   glAttachShader(program_.get(), vertex.get());
@@ -177,8 +180,8 @@ bool Renderer::Init() {
   screens_.clear();
   if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
-  canCopyImages_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
-  canStoreLevels_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+  canCopyImages_ = gl::CanCopyImages();
+  canStoreLevels_ = gl::CanStoreLevels();
   glEnable(GL_BLEND);
   blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -478,9 +481,11 @@ bool Renderer::Hidden(std::size_t i) const {
          ops[i + 1].target == ops[i].target && HidesAll(ops[i + 1]);
 }
 
-void Renderer::Flush() {
+void Renderer::Flush() { FlushTo(frame_.ops().size()); }
+
+void Renderer::FlushTo(std::size_t end) {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < ops.size(); ++carriedOut_)
+  for (; carriedOut_ < end; ++carriedOut_)
     if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
 }
 
@@ -528,10 +533,24 @@ bool Renderer::EndFrame(bool mustRedraw) {
 }
 
 void Renderer::DropFrame() {
-  if (frame_.writesPictures()) Flush();
+  // Left undrawn, a repeat of the last drawn frame leaves the back buffer
+  // holding it still.
+  const bool repeats = carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
+  if (frame_.writesPictures()) {
+    // Only what the pictures need: what comes after the last write into a
+    // picture goes to the back buffer alone, which the next frame shown
+    // draws afresh from its clear.
+    const auto& ops = frame_.ops();
+    std::size_t end = ops.size();
+    while (end > carriedOut_ && ops[end - 1].target == &backBuffer_ &&
+           ops[end - 1].key.kind != DrawKind::Copy)
+      --end;
+    FlushTo(end);
+  }
+  if (repeats) last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
-  lastValid_ = false;
+  lastValid_ = repeats;
 }
 
 void Renderer::BindForDrawing(Surface* target) {
@@ -563,6 +582,8 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
 void Renderer::Execute(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
+  if (k.kind == DrawKind::Cell && CopyTexels(op)) return;
+  if (k.kind != DrawKind::Copy) ++passes_;
   switch (k.kind) {
     case DrawKind::Clear:
       BindForDrawing(target);
@@ -594,9 +615,7 @@ void Renderer::Execute(const DrawOp& op) {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       return;
     }
-    case DrawKind::Cell:
-      if (CopyTexels(op)) return;
-      [[fallthrough]];
+    case DrawKind::Cell:  // not copied: drawn like a fill
     case DrawKind::Fill: {
       BindForDrawing(target);
       glUseProgram(program_.get());
@@ -693,9 +712,7 @@ bool Renderer::CopyTexels(const DrawOp& op) {
     u += left - x, t += top - y;
     x = left, y = top;
   }
-  if (w > 0 && h > 0)
-    glCopyImageSubData(from.texture.get(), GL_TEXTURE_2D, 0, u, t, 0, to.texture.get(),
-                       GL_TEXTURE_2D, 0, x, y, 0, w, h, 1);
+  if (w > 0 && h > 0) gl::CopyImage(from.texture.get(), u, t, to.texture.get(), x, y, w, h);
   return true;
 }
 
@@ -718,6 +735,11 @@ void Renderer::SetCellBounds(const DrawVertex* quad, const Surface& source) {
 
 void Renderer::MakeLevels(Surface& s) {
   s.mipmapped = true;
+  if constexpr (!gl::kDrawsLevelByLevel) {
+    glBindTexture(GL_TEXTURE_2D, s.texture.get());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
   // The levels are whole pictures, whatever box of the screen is being drawn.
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   GLuint id = 0;
@@ -748,8 +770,7 @@ void Renderer::MakeLevels(Surface& s) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glCopyImageSubData(s.texture.get(), GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0,
-                       s.width, s.height, 1);
+    gl::CopyImage(s.texture.get(), 0, 0, name, 0, 0, s.width, s.height);
     s.texture = std::move(all);
   }
   glBindTexture(GL_TEXTURE_2D, s.texture.get());

@@ -13,7 +13,9 @@
 #include <SDL_surface.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -28,7 +30,7 @@ namespace platform::sdl {
 
 class Renderer {
  public:
-  // Needs a current OpenGL 3.3 core context. False when something basic
+  // Needs a current context of the kit's dialect (gl_dialect.h). False when something basic
   // (the built-in shaders, the back buffer) cannot be made.
   bool Init();
 
@@ -74,7 +76,7 @@ class Renderer {
                       const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
                       const ShaderVertex* vertices, int triangleCount);
   // The vertex stage that user pixel shaders are linked with.
-  static const char* UserVertexShaderSource();
+  static std::string UserVertexShaderSource();
 
   // Carries out what was recorded so far, for reading pixels back or before
   // GL objects the recorded frame uses go away.
@@ -86,8 +88,9 @@ class Renderer {
   // one and `mustRedraw` is false: nothing is drawn and the picture on
   // screen stays as it is.
   bool EndFrame(bool mustRedraw);
-  // Ends a frame that is not shown (hidden window): only drawing that
-  // changes pictures is carried out, and the next frame is drawn afresh.
+  // Ends a frame that is not shown (hidden window, or superseded by a later
+  // frame in the browser): only drawing that changes pictures is carried
+  // out, and the next frame is drawn afresh unless it repeats this one.
   void DropFrame();
   // Gives a picture its smaller levels, each a bilinear halving of the one
   // above, drawn with the built-in program. They come out as the driver's
@@ -96,10 +99,15 @@ class Renderer {
   void MakeLevels(Surface& s);
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
+  // Clears, draws and shader passes carried out since the start (texel
+  // copies and presentation not counted), for frame figures.
+  std::uint64_t passes() const { return passes_; }
 
  private:
   static constexpr int kMaxVertices = 768;
 
+  // Flush up to (not including) operation `end` of the frame.
+  void FlushTo(std::size_t end);
   // A new operation on the current target, which it marks as written.
   DrawOp OpOnTarget();
   void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
@@ -149,6 +157,7 @@ class Renderer {
   bool blending_ = true;
   bool canCopyImages_ = false;   // the driver copies between textures directly
   bool canStoreLevels_ = false;  // textures can be made with all their levels at once
+  std::uint64_t passes_ = 0;
 };
 
 }  // namespace platform::sdl

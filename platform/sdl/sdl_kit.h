@@ -63,6 +63,14 @@ class SdlKit : public Backend {
   // and the OpenGL driver. AskYesNo does it before asking.
   void PrepareStart();
   int PlatformInit() override;
+#ifdef __EMSCRIPTEN__
+  // The page asks the start-up question before the game starts; its answer.
+  static bool PageAnswer();
+  // The page's animation callback drives the frames (sdl_kit_browser.cpp).
+  void RunFrames(const std::function<bool()>& frame) override;
+  // Draws and shows the frame recorded last, for a test holding the game.
+  void ShowHeldFrame();
+#endif
   int PlatformEnd() override;
   int ProcessMessages() override;
   int ClearScreen() override;
@@ -175,6 +183,9 @@ class SdlKit : public Backend {
   bool paceFrames_ = true;
   bool redrawEveryFrame_ = false;
   bool mustRedraw_ = true;  // the window's contents were lost or changed size
+  bool hostPacesFrames_ =
+      false;                   // the browser calls each frame: no sleeping, no waiting for the GPU
+  bool showNextFrame_ = true;  // false: a later frame of the same callback supersedes it
   FrameReport frameReport_;
 
   std::mt19937 rng_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_kit.h"
 
@@ -135,6 +136,9 @@ bool SdlKit::AskYesNo(const char* text, const char* caption) {
                                SDL_arraysize(buttons),
                                buttons,
                                nullptr};
+#ifdef __EMSCRIPTEN__
+  return PageAnswer();
+#endif
   int answer = 0;
   const Utf8CharacterTypes utf8;
   if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
@@ -143,10 +147,12 @@ bool SdlKit::AskYesNo(const char* text, const char* caption) {
 
 bool SdlKit::StartVideo() {
   if (videoStarted_) return true;
-  // Without a Wayland session, probing for one only makes libwayland print
-  // an error of its own; the failure is reported below, in one line.
+    // Without a Wayland session, probing for one only makes libwayland print
+    // an error of its own; the failure is reported below, in one line.
+#ifndef __EMSCRIPTEN__
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
   videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   return videoStarted_;
 }
@@ -177,14 +183,12 @@ bool SdlKit::StartUp(std::string& cause) {
     cause = "no display could be opened (neither X11 nor Wayland answered)";
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  gl::RequestContext();
 
+#ifndef __EMSCRIPTEN__
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
     EndGameWhenDisplayIsLost();
+#endif
   if (!OpenWindow()) {
     cause = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return false;
@@ -211,6 +215,14 @@ bool SdlKit::StartUp(std::string& cause) {
 }
 
 bool SdlKit::OpenWindow() {
+#ifdef __EMSCRIPTEN__
+  // The canvas stays 640 x 480; the page scales it and asks for full screen
+  // itself, on the click that answers the start-up question (a browser
+  // grants full screen only from a click).
+  window_.reset(
+      SDL_CreateWindow(title_.c_str(), 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL));
+  return window_ != nullptr;
+#endif
   // High-DPI: on displays that scale windows, the drawable has the display's
   // own pixels, and the game is drawn at them.
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -322,6 +334,9 @@ int SdlKit::FlipScreen() {
     // Nobody sees it: the game goes on, the drawing does not.
     renderer_->DropFrame();
     mustRedraw_ = true;
+  } else if (!showNextFrame_) {
+    // The browser shows only the last frame of a callback that catches up.
+    renderer_->DropFrame();
   } else {
     show = renderer_->EndFrame(mustRedraw_ || redrawEveryFrame_);
     mustRedraw_ = false;
@@ -331,10 +346,10 @@ int SdlKit::FlipScreen() {
       renderer_->Present(w, h);
       // Rasterising happens here, not in the swap, so the swap comes on
       // its deadline however long the frame took to draw.
-      glFinish();
+      if (!hostPacesFrames_) glFinish();
     }
   }
-  if (paceFrames_) pacer_.Wait();
+  if (paceFrames_ && !hostPacesFrames_) pacer_.Wait();
   if (show) {
     SDL_GL_SwapWindow(window_.get());
     frameReport_.shownAt = PacerClock::now();

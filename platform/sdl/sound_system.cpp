@@ -7,6 +7,9 @@ namespace platform::sdl {
 
 bool SoundSystem::Open() {
   if (open_) return true;
+  // A compressed sound's last block is padded; its "fact" chunk tells the
+  // true length, which a loop needs to close without a gap.
+  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

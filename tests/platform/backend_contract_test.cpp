@@ -281,6 +281,17 @@ TEST_P(BackendContract, AStoppedPlatformLoadsAndDrawsNothing) {
   EXPECT_TRUE(LoadImage(png.c_str()).valid());
 }
 
+TEST_P(BackendContract, TheFrameLoopRunsFramesUntilOneSaysStop) {
+  Start();
+  int frames = 0;
+  RunFrames([&] {
+    ++frames;
+    return FlipScreen() == 0 && frames < 3;
+  });
+  EXPECT_EQ(frames, 3);
+  RunFrames({});  // nothing to run: returns at once
+}
+
 // The window's full screen switches only while it is open; the sound levels
 // are percentages, refused outside 0 to 100, and kept across a restart.
 TEST_P(BackendContract, FullScreenSwitchesWhileRunningAndLevelsArePercentages) {

@@ -158,6 +158,34 @@ TEST(WavCheck, MendsDataPastTheEndAndImpossibleLoops) {
   EXPECT_EQ(std::string(stub.begin() + 12, stub.begin() + 16), "JUNK");
 }
 
+// The browser's music: IMA ADPCM in 1024-byte stereo blocks of 1017 frames.
+TEST(WavCheck, TakesImaAdpcmInWholeBlocks) {
+  const Bytes pcm = fixture::EncodeWav(512);  // 2048 bytes of data: two blocks
+  auto adpcm = [&](std::uint32_t bits, std::uint32_t block) {
+    Bytes b = pcm;
+    PutLe(b, 20, 0x11, 2);
+    PutLe(b, 32, block, 2);
+    PutLe(b, 34, bits, 2);
+    return b;
+  };
+  Bytes good = adpcm(4, 1024);
+  EXPECT_EQ(platform::MendWav(good), std::nullopt);
+  const struct {
+    std::uint32_t bits, block;
+    const char* reason;
+  } faults[] = {{16, 1024, "16-bit ADPCM"}, {4, 1030, "block size"}, {4, 8, "block size"}};
+  for (const auto& f : faults) {
+    Bytes b = adpcm(f.bits, f.block);
+    const auto fault = platform::MendWav(b);
+    ASSERT_TRUE(fault.has_value()) << f.bits << " bits, block " << f.block;
+    EXPECT_NE(fault->find(f.reason), std::string::npos) << *fault;
+  }
+  Bytes cut = adpcm(4, 1024);
+  cut.resize(44 + 1024 + 500);  // a block and a half
+  ASSERT_EQ(platform::MendWav(cut), std::nullopt);
+  EXPECT_EQ(Le32(cut, 40), 1024u);  // only whole blocks are kept
+}
+
 class RunTimeFileRead : public ::testing::Test {
  protected:
   void SetUp() override {

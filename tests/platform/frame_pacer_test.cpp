@@ -73,3 +73,51 @@ TEST(FramePacer, PeriodIsOneSixtiethOfASecond) {
 
 }  // namespace
 }  // namespace platform::sdl
+
+namespace platform::sdl {
+namespace {
+
+// Frames run over `seconds` when the page calls back every `interval`.
+int FramesRun(std::chrono::microseconds interval, double seconds) {
+  FrameSchedule schedule;
+  int frames = 0;
+  const auto end = PacerClock::time_point{} + std::chrono::duration_cast<PacerClock::duration>(
+                                                  std::chrono::duration<double>(seconds));
+  for (PacerClock::time_point now{}; now <= end; now += interval) frames += schedule.Due(now);
+  return frames;
+}
+
+TEST(FrameSchedule, SixtyFramesASecondWhateverTheDisplayRate) {
+  using std::chrono::microseconds;
+  const struct {
+    const char* display;
+    microseconds interval;
+  } cases[] = {
+      {"60 Hz", microseconds(16667)},  {"120 Hz", microseconds(8333)},
+      {"144 Hz", microseconds(6944)},  {"33 Hz (slow drawing)", microseconds(30303)},
+      {"10 Hz", microseconds(100000)}, {"uneven 61 Hz", microseconds(16393)},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(FramesRun(c.interval, 20.0), 1200, 2) << c.display;
+}
+
+TEST(FrameSchedule, AFastDisplayRunsNoFrameBetweenBeats) {
+  FrameSchedule schedule;
+  const PacerClock::time_point start{};
+  EXPECT_EQ(schedule.Due(start), 1);
+  EXPECT_EQ(schedule.Due(start + milliseconds(8)), 0);
+  EXPECT_EQ(schedule.Due(start + milliseconds(17)), 1);
+}
+
+TEST(FrameSchedule, AfterAStallTheBeatStartsAfreshWithoutRacing) {
+  FrameSchedule schedule;
+  const PacerClock::time_point start{};
+  EXPECT_EQ(schedule.Due(start), 1);
+  const auto back = start + milliseconds(2000);  // a hidden tab
+  EXPECT_EQ(schedule.Due(back), 1);
+  EXPECT_EQ(schedule.Due(back + milliseconds(17)), 1);
+  // A short stall within the limit is made up.
+  EXPECT_EQ(schedule.Due(back + milliseconds(17) + milliseconds(100)), 6);
+}
+
+}  // namespace
+}  // namespace platform::sdl

@@ -1,0 +1,90 @@
+// What the SDL backend does differently in the browser: the page asks the
+// start-up question and drives the frames.
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/sdl/sdl_kit.h"
+
+namespace platform::sdl {
+namespace {
+
+struct BrowserLoop {
+  SdlKit* kit;
+  const std::function<bool()>* frame;
+  FrameSchedule schedule;
+  int frames = 0;
+  bool heldShown = false;
+};
+
+// Tests hold the game after a given frame (Module.shionagiHoldAt) to take its
+// picture or queue input for the next one, as the replay tool does by frame
+// number on the desktop; -1 when nobody holds it.
+int HoldAt() {
+  return EM_ASM_INT({
+    const at = Module['shionagiHoldAt'];
+    return typeof at == 'number' ? at : -1;
+  });
+}
+
+}  // namespace
+
+bool SdlKit::PageAnswer() {
+  return EM_ASM_INT({ return Module['shionagiFullScreen'] ? 1 : 0; }) != 0;
+}
+
+void SdlKit::ShowHeldFrame() {
+  if (!running_) return;
+  renderer_->EndFrame(true);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+  renderer_->Present(w, h);
+}
+
+void SdlKit::RunFrames(const std::function<bool()>& frame) {
+  hostPacesFrames_ = true;
+  // Lives on: the main loop below never returns, so this frame is never left.
+  BrowserLoop loop{this, &frame, {}};
+  emscripten_set_main_loop_arg(
+      [](void* arg) {
+        auto& l = *static_cast<BrowserLoop*>(arg);
+        int due = l.schedule.Due(PacerClock::now());
+        const int holdAt = HoldAt();
+        if (holdAt >= 0) {
+          due = std::clamp(holdAt - l.frames, 0, due);
+          if (due == 0 && !l.heldShown) {
+            // The held frame's picture, which its successor would show.
+            l.kit->ShowHeldFrame();
+            l.heldShown = true;
+          }
+        }
+        if (due > 0) l.heldShown = false;
+        for (int i = 0; i < due; ++i) {
+          // The first frame's FlipScreen shows what the last call drew; the
+          // frames after it in this call are superseded by the last one.
+          l.kit->showNextFrame_ = i == 0;
+          if (!(*l.frame)()) {
+            emscripten_cancel_main_loop();
+            return;
+          }
+          ++l.frames;
+        }
+        l.kit->showNextFrame_ = true;
+        // Read by the page's tests and the browser build's figures.
+        EM_ASM(
+            {
+              const f = Module['shionagiFrames'] || (Module['shionagiFrames'] = {});
+              f.updates = $0;
+              f.presented = $1;
+              f.glPasses = $2;
+              if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = performance.now();
+            },
+            l.frames, l.kit->frameReport_.presentedFrames,
+            static_cast<double>(l.kit->renderer_->passes()));
+      },
+      &loop, 0, 1);
+}
+
+}  // namespace platform::sdl
+#endif

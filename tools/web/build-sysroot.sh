@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds zlib, SDL2, FreeType, SDL2_image, SDL2_mixer and SDL2_ttf for the browser
+# from Debian's own source packages, static, into PREFIX (default
+# build-web/sysroot). Emscripten's "ports" would download them; this keeps
+# the browser build on Debian's sources alone. Each library is built once: a
+# stamp in PREFIX says it is there, and its build folder (with SDL's slow
+# configure) is kept under build-web/sysroot-build.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+prefix=${1:-$root/build-web/sysroot}
+work=$root/build-web/sysroot-build
+mkdir -p "$prefix" "$work/src"
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+jobs=${JOBS:-2}
+
+# apt-get source needs a deb-src entry; add one beside the release's own
+# entry, from the same mirror and keyring.
+ensure_deb_src() {
+  if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return
+  fi
+  local suite
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  local sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$suite" | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/shionagi-deb-src.sources >/dev/null
+  "${sudo_cmd[@]}" apt-get update -q >&2
+}
+
+# Unpacks source package $1 once; prints its folder.
+unpack() {
+  local pkg=$1
+  local dir
+  dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" -o -maxdepth 1 -type d -name "${2:-$pkg}-*" | head -n1)
+  if [ -z "$dir" ]; then
+    ensure_deb_src
+    (cd "$work/src" && apt-get source --download-only -q "$pkg" >&2 &&
+      dpkg-source -x "$(ls -t "$pkg"_*.dsc | head -n1)" >&2)
+    dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" -o -maxdepth 1 -type d -name "${2:-$pkg}-*" | head -n1)
+  fi
+  echo "$dir"
+}
+
+# build NAME SOURCE-PACKAGE [cmake options...]
+build() {
+  local name=$1 pkg=$2
+  shift 2
+  [ -f "$prefix/.built-$name" ] && return
+  local src
+  src=$(unpack "$pkg")
+  echo "== $name from $src"
+  emcmake cmake -S "$src" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" "$@" >"$work/$name.configure.log"
+  cmake --build "$work/$name" -j "$jobs" >"$work/$name.build.log"
+  cmake --install "$work/$name" >/dev/null
+  touch "$prefix/.built-$name"
+}
+
+# The picture check's checksums, and FreeType's (which would otherwise carry a
+# copy of its own that clashes with it at link time). zlib's own CMake wants files that Debian's
+# source leaves out (win32/), and its makefile a shared library: its few
+# sources are compiled here directly.
+if [ ! -f "$prefix/.built-zlib" ]; then
+  src=$(unpack zlib)
+  echo "== zlib from $src"
+  rm -rf "$work/zlib"
+  mkdir -p "$work/zlib" "$prefix/lib" "$prefix/include"
+  cp "$src/zconf.h.in" "$prefix/include/zconf.h"
+  for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+    inftrees trees uncompr zutil; do
+    emcc -O2 -DHAVE_UNISTD_H -I"$prefix/include" -I"$src" -c "$src/$c.c" -o "$work/zlib/$c.o"
+  done
+  emar rcs "$prefix/lib/libz.a" "$work/zlib"/*.o
+  cp "$src/zlib.h" "$prefix/include/"
+  touch "$prefix/.built-zlib"
+fi
+
+build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+build freetype freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build sdl2_image libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
+  -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
+  -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+# Music goes to the browser as Ogg Vorbis, decoded by the mixer's own stb_vorbis.
+build sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
+build sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+echo "sysroot ready: $prefix"

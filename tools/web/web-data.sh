@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The browser's data from the run-time folder the build made:
+#   OUT/root/{img,ShaderFiles,music,fonts}  packed into shionagi.data
+#   OUT/favicon.png, OUT/LICENSE-NotoSansCJK.txt  served beside the page
+# Usage: web-data.sh SOURCE-ROOT GAME-DIR OUT
+set -euo pipefail
+src=$1
+game=$2
+out=$3
+rm -rf "$out/root"
+mkdir -p "$out/root"
+cp -r "$game/img" "$game/ShaderFiles" "$out/root/"
+bash "$src/tools/web/encode-music.sh" "$game/music" "$out/root/music"
+bash "$src/tools/web/subset-font.sh" "$src" "$out/fonts"
+mkdir -p "$out/root/fonts"
+cp "$out/fonts/"*.otf "$out/fonts/LICENSE-NotoSansCJK.txt" "$out/root/fonts/"
+cp "$out/fonts/LICENSE-NotoSansCJK.txt" "$out/"
+rsvg-convert -w 64 -h 64 -o "$out/favicon.png" "$src/assets/icon/org.shionagi.Shionagi.svg"
