@@ -38,6 +38,18 @@ void main() {
 }
 )";
 
+// Texel for texel (or a fill): a pixel's centre is a texel's, so the cell's
+// clamp changes nothing, and the alpha is the texel's own. The fewer steps
+// let the software rasteriser take its fast path for plain textured quads.
+constexpr const char* kPlainFragmentBody = R"(in vec2 uv;
+out vec4 fragColor;
+uniform sampler2D image;
+uniform vec4 tint;
+void main() {
+  fragColor = texture(image, uv) * tint;
+}
+)";
+
 GlShader CompileBuiltIn(GLenum kind, const char* body) {
   GlShader shader(glCreateShader(kind));
   const std::string source = gl::WithHeader(body);
@@ -60,7 +72,8 @@ GlTexture NewTexture(int width, int height, const void* pixels, int rowLength) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, gl::kTexelFormat, width, height, 0, gl::kTexelOrder,
+               GL_UNSIGNED_BYTE, pixels);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   return texture;
 }
@@ -151,6 +164,21 @@ bool Renderer::Init() {
   glUseProgram(program_.get());
   glUniform1i(glGetUniformLocation(program_.get(), "image"), 0);
 
+  GlShader plain = CompileBuiltIn(GL_FRAGMENT_SHADER, kPlainFragmentBody);
+  if (!plain) return false;
+  plainProgram_ = GlProgram(glCreateProgram());
+  glAttachShader(plainProgram_.get(), vertex.get());
+  glAttachShader(plainProgram_.get(), plain.get());
+  glBindAttribLocation(plainProgram_.get(), 0, "position");
+  glBindAttribLocation(plainProgram_.get(), 1, "texCoord");
+  glLinkProgram(plainProgram_.get());
+  glGetProgramiv(plainProgram_.get(), GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) return false;
+  plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
+  plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
+  glUseProgram(plainProgram_.get());
+  glUniform1i(glGetUniformLocation(plainProgram_.get(), "image"), 0);
+
   GLuint id = 0;
   glGenVertexArrays(1, &id);
   vertexArray_ = GlVertexArray(id);
@@ -178,6 +206,8 @@ bool Renderer::Init() {
   backBuffer_.hasAlpha = false;
   Assign(backBuffer_);
   screens_.clear();
+  resampled_.Clear();
+  shaderScratch_ = Surface{};
   if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = gl::CanCopyImages();
@@ -201,8 +231,10 @@ bool Renderer::Init() {
 
 std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   if (pixels == nullptr || pixels->w <= 0 || pixels->h <= 0) return nullptr;
-  // RGBA bytes in memory order, whatever the file held.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ABGR8888, 0);
+  // The textures' byte order, whatever the file held (ARGB8888 is B, G, R, A
+  // in memory on the little-endian machines the game runs on).
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(
+      pixels, gl::kTexelsBgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, 0);
   if (rgba == nullptr) return nullptr;
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
@@ -276,6 +308,7 @@ bool Renderer::ResizeBackBuffer(int width, int height) {
   backBuffer_.scale = ScaleBetween(width, height, kScreenWidth, kScreenHeight);
   MakeTarget(backBuffer_, width, height);
   ++backBuffer_.version;
+  resampled_.Clear();
   lastValid_ = false;
   for (const auto& weak : screens_) {
     const std::shared_ptr<Surface> screen = weak.lock();
@@ -529,6 +562,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
+  resampled_.EndFrame();
   return !still;
 }
 
@@ -550,6 +584,7 @@ void Renderer::DropFrame() {
   if (repeats) last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
+  resampled_.EndFrame();
   lastValid_ = repeats;
 }
 
@@ -582,7 +617,10 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
 void Renderer::Execute(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  if (k.kind == DrawKind::Cell && CopyTexels(op)) return;
+  if (k.kind == DrawKind::Cell) {
+    if (DrawResampled(op)) return;
+    if (CopyTexels(op, frame_.vertices(k.firstVertex))) return;
+  }
   if (k.kind != DrawKind::Copy) ++passes_;
   switch (k.kind) {
     case DrawKind::Clear:
@@ -616,49 +654,9 @@ void Renderer::Execute(const DrawOp& op) {
       return;
     }
     case DrawKind::Cell:  // not copied: drawn like a fill
-    case DrawKind::Fill: {
-      BindForDrawing(target);
-      glUseProgram(program_.get());
-      glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
-                  static_cast<float>(target->height));
-      if (k.kind == DrawKind::Fill)
-        glUniform4f(tintLoc_, ((k.color >> 16) & 0xff) / 255.0f, ((k.color >> 8) & 0xff) / 255.0f,
-                    (k.color & 0xff) / 255.0f, k.opacity);
-      else
-        glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
-      glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
-      SetCellBounds(k.kind == DrawKind::Cell ? frame_.vertices(k.firstVertex) : nullptr,
-                    *op.source);
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-      GLuint sampler = 0;
-      if (k.kind == DrawKind::Fill) {
-        sampler = nearest_.get();
-      } else if (static_cast<Sampling>(k.sampling) == Sampling::Nearest) {
-        sampler = nearest_.get();
-      } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
-        if (!op.source->mipmapped) {
-          MakeLevels(*op.source);
-          BindForDrawing(target);
-          glUseProgram(program_.get());
-          glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
-                      static_cast<float>(target->height));
-          glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
-          glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
-          SetCellBounds(frame_.vertices(k.firstVertex), *op.source);
-          glActiveTexture(GL_TEXTURE0);
-          glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-        }
-        sampler = trilinear_.get();
-      }
-      glBindSampler(0, sampler);
-      // At full opacity an opaque result replaces what is below, blended or not.
-      SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
-      Stream(frame_.vertices(k.firstVertex), k.vertexCount);
-      glBindSampler(0, 0);
-      return;
-    }
+    case DrawKind::Fill: DrawQuads(op, frame_.vertices(k.firstVertex)); return;
     case DrawKind::Shader: {
+      if (DrawShaderAtLogicalSize(op)) return;
       BindForDrawing(target);
       glUseProgram(op.program);
       op.shader->Apply(frame_.constants(k.constants), static_cast<float>(target->width),
@@ -683,12 +681,197 @@ void Renderer::Execute(const DrawOp& op) {
   }
 }
 
-bool Renderer::CopyTexels(const DrawOp& op) {
+void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
+  const DrawKey& k = op.key;
+  Surface* target = op.target;
+  const auto sampling = static_cast<Sampling>(k.sampling);
+  if (sampling == Sampling::Trilinear && !op.source->mipmapped) MakeLevels(*op.source);
+  BindForDrawing(target);
+  float tint[4] = {1, 1, 1, k.opacity};
+  if (k.kind == DrawKind::Fill) {
+    tint[0] = ((k.color >> 16) & 0xff) / 255.0f;
+    tint[1] = ((k.color >> 8) & 0xff) / 255.0f;
+    tint[2] = (k.color & 0xff) / 255.0f;
+  }
+  const bool plain = k.kind == DrawKind::Fill ||
+                     (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
+  if (plain) {
+    glUseProgram(plainProgram_.get());
+    glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
+                static_cast<float>(target->height));
+    glUniform4fv(plainTintLoc_, 1, tint);
+  } else {
+    glUseProgram(program_.get());
+    glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
+                static_cast<float>(target->height));
+    glUniform4fv(tintLoc_, 1, tint);
+    glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
+    SetCellBounds(k.kind == DrawKind::Cell ? vertices : nullptr, *op.source);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+  GLuint sampler = 0;
+  if (k.kind == DrawKind::Fill) {
+    sampler = nearest_.get();
+  } else if (static_cast<Sampling>(k.sampling) == Sampling::Nearest) {
+    sampler = nearest_.get();
+  } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
+    sampler = trilinear_.get();
+  }
+  glBindSampler(0, sampler);
+  // At full opacity an opaque result replaces what is below, blended or not.
+  SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
+  Stream(vertices, k.vertexCount);
+  glBindSampler(0, 0);
+}
+
+bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  Surface* target = op.target;
+  if (target != &backBuffer_ || target->scale.unit() || k.opacity < 1.0f || k.vertexCount != 6)
+    return false;
+  // Two triangles with their corners on one upright rectangle of whole
+  // logical pixels, each half of it.
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  std::array<Point2, 6> at{};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    at[i] = {std::round(v[i].x / target->scale.x), std::round(v[i].y / target->scale.y)};
+    x0 = std::min(x0, at[i].x), x1 = std::max(x1, at[i].x);
+    y0 = std::min(y0, at[i].y), y1 = std::max(y1, at[i].y);
+  }
+  float area = 0;
+  for (std::size_t t = 0; t < 6; t += 3) {
+    for (std::size_t i = t; i < t + 3; ++i)
+      if ((at[i].x != x0 && at[i].x != x1) || (at[i].y != y0 && at[i].y != y1)) return false;
+    area += std::abs((at[t + 1].x - at[t].x) * (at[t + 2].y - at[t].y) -
+                     (at[t + 2].x - at[t].x) * (at[t + 1].y - at[t].y)) /
+            2;
+  }
+  const bool sameHalf = (at[0].x + at[1].x + at[2].x == at[3].x + at[4].x + at[5].x) &&
+                        (at[0].y + at[1].y + at[2].y == at[3].y + at[4].y + at[5].y);
+  if (x1 <= x0 || y1 <= y0 || area != (x1 - x0) * (y1 - y0) || sameHalf) return false;
+
+  if (shaderScratch_.width != kScreenWidth || shaderScratch_.height != kScreenHeight) {
+    shaderScratch_.hasAlpha = false;
+    if (!MakeTarget(shaderScratch_, kScreenWidth, kScreenHeight)) return false;
+  }
+  std::array<DrawVertex, 6> logical{};
+  for (std::size_t i = 0; i < logical.size(); ++i) logical[i] = {at[i].x, at[i].y, v[i].u, v[i].v};
+  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  BindForDrawing(&shaderScratch_);
+  glUseProgram(op.program);
+  op.shader->Apply(frame_.constants(k.constants), static_cast<float>(kScreenWidth),
+                   static_cast<float>(kScreenHeight));
+  for (int i = 0; i < kShaderTextureStages; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, op.stages[i] ? op.stages[i]->texture.get() : 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  SetBlending(false);
+  Stream(logical.data(), 6);
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+  // Stretched onto the target's pixels; rows of both are stored top first.
+  const ViewRect to =
+      RectOnDevice(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                   static_cast<int>(y1 - y0), target->scale);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shaderScratch_.framebuffer.get());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->framebuffer.get());
+  glBlitFramebuffer(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                    static_cast<int>(y1), to.x, to.y, to.x + to.width, to.y + to.height,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  ++passes_;
+  return true;
+}
+
+bool Renderer::DrawResampled(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  const Surface& source = *op.source;
+  if (op.target->scale.unit() || source.framebuffer || k.vertexCount != 6 ||
+      static_cast<Sampling>(k.sampling) == Sampling::Nearest)
+    return false;
+  // Upright, left to right and top to bottom, on whole device pixels; a
+  // mirrored picture reads its texture from right to left.
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
+  if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
+        tl.y < br.y && tl.v < br.v && Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y)))
+    return false;
+  const bool mirrored = tl.u > br.u;
+  const ResampleKey key{source.id,
+                        source.version,
+                        {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
+                        static_cast<int>(br.x - tl.x),
+                        static_cast<int>(br.y - tl.y),
+                        k.sampling};
+  bool makeNow = false;
+  const Surface* picture = resampled_.Find(key, makeNow);
+  if (picture == nullptr) {
+    if (!makeNow) return false;
+    auto made = Resample(*op.source, key);
+    if (!made) return false;
+    picture = made.get();
+    resampled_.Keep(key, std::move(made));
+  }
+  const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+  const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, 0},
+                                        {tr.x, tr.y, u1, 0},
+                                        {br.x, br.y, u1, 1},
+                                        {tl.x, tl.y, u0, 0},
+                                        {br.x, br.y, u1, 1},
+                                        {bl.x, bl.y, u0, 1}}};
+  DrawOp one = op;
+  one.source = const_cast<Surface*>(picture);
+  one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
+  if (CopyTexels(one, quad.data())) return true;
+  ++passes_;
+  DrawQuads(one, quad.data());
+  return true;
+}
+
+std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key) {
+  const bool trilinear = static_cast<Sampling>(key.sampling) == Sampling::Trilinear;
+  if (trilinear && !source.mipmapped) MakeLevels(source);
+  auto s = std::make_shared<Surface>();
+  s->texture = NewTexture(key.width, key.height, nullptr, 0);
+  s->width = key.width;
+  s->height = key.height;
+  s->hasAlpha = source.hasAlpha;
+  s->opaque = source.opaque;
+  Assign(*s);
+  if (!AttachFramebuffer(*s)) return nullptr;
+  // The whole picture, whatever box of the screen is being drawn.
+  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  const auto w = static_cast<float>(key.width), h = static_cast<float>(key.height);
+  const auto [u0, v0, u1, v1] = key.uv;
+  const std::array<DrawVertex, 6> quad{{{0, 0, u0, v0},
+                                        {w, 0, u1, v0},
+                                        {w, h, u1, v1},
+                                        {0, 0, u0, v0},
+                                        {w, h, u1, v1},
+                                        {0, h, u0, v1}}};
+  glViewport(0, 0, key.width, key.height);
+  glUseProgram(program_.get());
+  glUniform2f(targetSizeLoc_, w, h);
+  glUniform4f(tintLoc_, 1, 1, 1, 1);
+  glUniform1f(keepAlphaLoc_, 1.0f);
+  SetCellBounds(quad.data(), source);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source.texture.get());
+  glBindSampler(0, trilinear ? trilinear_.get() : 0);
+  SetBlending(false);
+  Stream(quad.data(), 6);
+  glBindSampler(0, 0);
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+  s->framebuffer = GlFramebuffer{};  // drawn into once, then only read
+  return s;
+}
+
+bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
   const DrawKey& k = op.key;
   if (!canCopyImages_ || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
       k.opacity < 1.0f || !op.source->opaque || op.source == op.target)
     return false;
-  const DrawVertex* v = frame_.vertices(k.firstVertex);
   const DrawVertex &first = v[0], &last = v[2];
   // Nearest sampling means one to one on whole pixels; left to right and top
   // to bottom in both the picture and the target rules out a mirror.
@@ -765,7 +948,17 @@ void Renderer::MakeLevels(Surface& s) {
     glGenTextures(1, &name);
     GlTexture all(name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, s.width, s.height);
+    if constexpr (gl::kTexelsBgra) {
+      // Storage of a sized format would keep RGBA, and a copy of texels
+      // swaps nothing: every level is given before the texture's first use
+      // instead, which the driver also makes at once.
+      for (int l = 0, w = s.width, h = s.height; l < levels;
+           ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+        glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,
+                     nullptr);
+    } else {
+      glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, s.width, s.height);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -781,7 +974,8 @@ void Renderer::MakeLevels(Surface& s) {
     w = std::max(w / 2, 1);
     h = std::max(h / 2, 1);
     if (!fresh)
-      glTexImage2D(GL_TEXTURE_2D, level + 1, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, level + 1, gl::kTexelFormat, w, h, 0, gl::kTexelOrder,
+                   GL_UNSIGNED_BYTE, nullptr);
     // Read only the level above while the next one is drawn.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);

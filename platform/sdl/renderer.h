@@ -24,6 +24,7 @@
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixel_shader.h"
+#include "platform/sdl/resampled_pictures.h"
 #include "platform/sdl/surface.h"
 
 namespace platform::sdl {
@@ -127,7 +128,18 @@ class Renderer {
   // An opaque picture drawn one to one, upright and at full strength puts its
   // texels on the target unchanged: a copy of memory does that for less than
   // a textured pass. False when the draw is not such a one.
-  bool CopyTexels(const DrawOp& op);
+  bool CopyTexels(const DrawOp& op, const DrawVertex* vertices);
+  // A cell or fill drawn with its quads' vertices.
+  void DrawQuads(const DrawOp& op, const DrawVertex* vertices);
+  // A filtered draw of a picture, upright on whole device pixels, from the
+  // picture resampled once to that size (resampled_pictures.h). False when
+  // the draw is not such a one or its picture is not made yet.
+  bool DrawResampled(const DrawOp& op);
+  // A pixel shader's rectangle on a back buffer larger than 640 x 480,
+  // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
+  bool DrawShaderAtLogicalSize(const DrawOp& op);
+  // `source` filtered as `key` says into a picture of the key's size.
+  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key);
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
@@ -138,6 +150,8 @@ class Renderer {
 
   GlProgram program_;
   GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1, cellLoc_ = -1;
+  GlProgram plainProgram_;  // for texel-for-texel draws and fills
+  GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
   GlSampler nearest_, trilinear_;
@@ -151,6 +165,8 @@ class Renderer {
 
   DrawList frame_, last_;
   ChangedArea changed_;
+  ResampledPictures resampled_;
+  Surface shaderScratch_;           // where DrawShaderAtLogicalSize runs a shader
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
   std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
   bool lastValid_ = false;          // last_ is what the back buffer holds

@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/kit_files.h"
+#include "platform/sdl/letterbox.h"
 #include "tests/platform/sdl_fixture.h"
 
 namespace platform::sdl {
@@ -304,6 +307,66 @@ TEST_F(SdlWindowScaleTest, ScreensAreMadeAndKeptAtTheWindowsScale) {
   kit_->DrawImage(200, 200, screen, false);
   EXPECT_EQ(OffColour(3.0, 201, 201, 249, 249, {255, 0, 0, 255}), 0);
   EXPECT_EQ(OffColour(3.0, 251, 201, 299, 249, {0, 255, 0, 255}), 0);
+}
+
+// A picture drawn at the same device size frame after frame is filtered once
+// into a picture of that size and then put down texel for texel. What shows
+// must be what the filtered draw showed: the same part of the picture (a
+// strip's cell, a mirrored draw), the same filter, the same alpha edges.
+TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
+  std::vector<fixture::Rgba> pattern(40 * 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      pattern[static_cast<std::size_t>(y * 40 + x)] = {
+          static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
+          static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 40),
+          static_cast<std::uint8_t>(x < 5 || y > 25 ? 0
+                                    : x < 10        ? 128
+                                                    : 255)};
+  const std::string path = Png("pattern.png", 40, 30, pattern);
+  const auto picture = kit_->LoadImage(path.c_str());
+  std::array<ImageHandle, 2> cells{};
+  ASSERT_EQ(kit_->LoadImageStrip(path.c_str(), 2, 2, 1, 20, 30, cells.data()), 0);
+  ASSERT_TRUE(picture.valid());
+  // The denser files are missing: the 1x file is enlarged.
+  ::testing::internal::CaptureStderr();
+  for (const Scale& scale : kScales) {
+    if (scale.s == 1.0) continue;
+    UseScale(scale);
+    // Every frame moves the drawing by 4 logical pixels, a whole number of
+    // device pixels at these scales, so every frame is drawn afresh; the
+    // first draws filter per pixel, the third draws the filtered pictures.
+    const auto draw = [&](int dx) {
+      kit_->ClearScreen();
+      kit_->DrawImage(100 + dx, 100, picture, true);
+      kit_->DrawImage(160 + dx, 100, cells[1], true);
+      kit_->DrawImageRotated(230 + dx, 115, 1.0, 0.0, picture, true, true);
+      kit_->DrawImageRotated(300 + dx, 115, 2.0, 0.0, cells[0], false);
+    };
+    const ViewRect area =
+        RectOnDevice(96, 96, 240, 40, {static_cast<float>(scale.s), static_cast<float>(scale.s)});
+    draw(0);
+    kit_->FlipScreen();
+    const auto filtered = Device(area.x, area.y, area.width, area.height);
+    draw(4);
+    kit_->FlipScreen();
+    draw(0);
+    kit_->FlipScreen();
+    const auto once = Device(area.x, area.y, area.width, area.height);
+    ASSERT_EQ(once.size(), filtered.size());
+    int differ = 0, blank = 0;
+    for (std::size_t i = 0; i < once.size(); ++i) {
+      for (std::size_t c = 0; c < 4; ++c)
+        if (std::abs(once[i][c] - filtered[i][c]) > 1) {
+          ++differ;
+          break;
+        }
+      blank += filtered[i] == kBlack ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0) << "scale " << scale.s;
+    EXPECT_LT(blank, static_cast<int>(once.size()) / 2) << "scale " << scale.s;
+  }
+  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
