@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   if (app::EnterDataFolder(places, std::cerr) != 0) return -1;
   platform::InstallBackend(platform::CreateSdlBackend());
   platform::FileStore store(platform::PlayerStoreFolders());
-  const int code = app::RunGame({.store = &store});
+  app::RunOptions options;
+  options.store = &store;
+  const int code = app::RunGame(options);
   platform::InstallBackend(nullptr);
   return code;
 }

@@ -1,8 +1,4 @@
-// The battle's picture of one frame. Draw also advances the two animations
-// that Update relies on: the drop that ends the falling phase and the
-// opponent's hit blink.
-#include <algorithm>
-
+// The battle's picture of one frame, as Update left the state.
 #include "battle/battle_scene.h"
 #include "game/game_progress.h"
 #include "input/input_state.h"
@@ -10,10 +6,6 @@
 namespace battle {
 
 namespace {
-
-constexpr int kBlinkFrames = 60;
-constexpr int kBlinkEvery = 5;
-constexpr int kDropStep = 10;
 
 int CellX(const Board& b, int col) { return kBoardLeft + col * b.cellWidth; }
 int CellY(const Board& b, int row) { return kBoardTop + row * b.cellHeight; }
@@ -37,17 +29,17 @@ void BattleScene::Draw() {
 
   DrawHpBar();
 
-  if (s.falling != 0) {
+  if (s.dropShown != 0) {
     DrawFallingOrbs();
   } else if (s.bursting != 0) {
-    // Without a chosen character stage 1 has no orb to throw (-1), while
-    // stages 2 and 3 still throw the Octopus orb (0).
-    const int kind = game::Progress().chosenCharacter + rules_.attackOrbOffset;
+    const game::Character* player = game::Chosen(game::Progress().chosenCharacter);
+    const std::int32_t kind =
+        player != nullptr ? player->attackOrbs[rules_.stage - 1] : rules_.attackOrbWithoutCharacter;
     if (kind >= 0 && kind < kMaxKinds)
       platform::DrawImage(420 + s.burstTimer, 360 - 6 * s.burstTimer,
                           im.orbImages[static_cast<std::size_t>(kind)], true);
   }
-  // Tested again: the drop may have ended just now.
+  // The frame that ends the drop shows the orbs both falling and at rest.
   if (s.falling == 0) DrawBoardAtRest();
 
   DrawDraggedOrb();
@@ -64,26 +56,24 @@ void BattleScene::Draw() {
 
 void BattleScene::DrawPlayer() const {
   const BattleImages& im = images_;
-  if (const int c = CharacterIndex(); c >= 0) {
-    platform::DrawImageRotated(400, 408, 1.5, 0.0, im.playerPortraits[c], true);
-    if (const int cell = rules_.hpFrameCell[c]; cell >= 0)
+  if (const int row = game::ChosenRow(game::Progress().chosenCharacter); row >= 0) {
+    platform::DrawImageRotated(400, 408, 1.5, 0.0, im.playerPortraits[row], true);
+    if (const int cell = game::kCast[row].hpFrameCells[rules_.stage - 1]; cell >= 0)
       platform::DrawImage(390, 224, im.hpFrames[cell], true);
   }
   if (rules_.drawHpCell2Again) platform::DrawImage(390, 224, im.hpFrames[2], true);
 }
 
-void BattleScene::DrawOpponent() {
-  BattleState& s = state_;
+void BattleScene::DrawOpponent() const {
   const BattleImages& im = images_;
-  platform::ImageHandle picture = im.enemyImage;
+  platform::ImageHandle picture = platform::kNoHandle;
   if (game::Progress().score >= rules_.targetScore()) {
     picture = im.enemyBeatenImage;
-  } else if (s.enemyHitBlink != 0) {
-    ++s.enemyHitTimer;
-    picture = s.enemyHitTimer % kBlinkEvery == 0 ? im.enemyHitImage : platform::kNoHandle;
-    if (s.enemyHitTimer >= kBlinkFrames) {
-      s.enemyHitTimer = 0;
-      s.enemyHitBlink = 0;
+  } else {
+    switch (state_.opponentPose) {
+      case OpponentPose::AtRest: picture = im.enemyImage; break;
+      case OpponentPose::Hit: picture = im.enemyHitImage; break;
+      case OpponentPose::Hidden: break;
     }
   }
   // Nothing at all between the blink frames; nothing either without a chosen
@@ -92,10 +82,8 @@ void BattleScene::DrawOpponent() {
 
   if (rules_.opponentPlacement == OpponentPlacement::TopLeftAt400x50) {
     platform::DrawImage(400, 50, picture, true);
-  } else {
-    const int c = CharacterIndex();
-    const double scale = c >= 0 ? rules_.opponentScale[c] : 1.0;
-    platform::DrawImageRotated(514, 146, scale, 0.0, picture, true);
+  } else if (const game::Character* opponent = Opponent()) {
+    platform::DrawImageRotated(514, 146, opponent->centredScale, 0.0, picture, true);
   }
 }
 
@@ -110,23 +98,12 @@ void BattleScene::DrawHpBar() const {
   }
 }
 
-void BattleScene::DrawFallingOrbs() {
-  BattleState& s = state_;
-  Board& b = s.board;
-  s.fallingCells = 0;
-  platform::PlaySound(sounds_.burstSound, platform::kPlayBackground, true);
-  for (int col = 0; col < kColumns; ++col) {
-    for (int row = 0; row < kRows; ++row) {
-      std::int32_t& drop = b.dropPixels[col][row];
-      platform::DrawImage(CellX(b, col), CellY(b, row) - drop, images_.orbImages[b.board[col][row]],
-                          true);
-      if (drop != 0) {
-        ++s.fallingCells;
-        drop = std::max(0, drop - kDropStep);
-      }
-    }
-  }
-  if (s.fallingCells == 0) s.falling = 0;
+void BattleScene::DrawFallingOrbs() const {
+  const Board& b = state_.board;
+  for (int col = 0; col < kColumns; ++col)
+    for (int row = 0; row < kRows; ++row)
+      platform::DrawImage(CellX(b, col), CellY(b, row) - state_.dropShownPixels[col][row],
+                          images_.orbImages[b.board[col][row]], true);
 }
 
 void BattleScene::DrawBoardAtRest() const {

@@ -5,24 +5,20 @@
 #include <array>
 #include <cstdint>
 
+#include "game/characters.h"
 #include "game/stages.h"
 #include "scene/scene_id.h"
 
 namespace battle {
 
-// The value of a board cell. Not the numbering of game::PlayerCharacter.
-enum OrbKind : std::int32_t { Octopus = 0, Squid = 1, Wooper = 2, Clione = 3, Human = 4 };
+// The value of a board cell, numbered as in the cast table.
+using game::OrbKind;
+using enum game::orbs::OrbKind;
 // An empty cell: the border of the padded work copy and the holes of a refill.
 constexpr std::int32_t kNoOrb = -1;
-constexpr int kMaxKinds = 5;
+constexpr int kMaxKinds = game::kOrbKinds;
 // Only these kinds add to the score; Human orbs are counted but worth nothing.
 constexpr int kScoringKinds = 4;
-
-struct OpponentPictures {
-  const char* normal;
-  const char* hit;
-  const char* beaten;
-};
 
 enum class OpponentPlacement {
   TopLeftAt400x50,   // drawn with its corner at (400, 50)
@@ -40,15 +36,12 @@ struct BattleRules {
   int musicLoopPointMs;  // 0 loops the whole file
   bool stopFileSoundOnStart;
   bool resetScoreBase;
-  // The HP frame cell per chosen character (index character - 1); -1 none.
-  std::array<int, 4> hpFrameCell;
   bool drawHpCell2Again;
   int hpBarDivisor;  // score / divisor pixels of the 100-pixel bar are gone
-  // The attack orb thrown is kind chosenCharacter + this.
-  int attackOrbOffset;
+  // What a battle started without a chosen character throws (tools start
+  // one so): nothing in stage 1, the Octopus orb later.
+  std::int32_t attackOrbWithoutCharacter;
   OpponentPlacement opponentPlacement;
-  std::array<double, 4> opponentScale;  // per chosen character
-  std::array<OpponentPictures, 4> opponents;
 
   int targetScore() const { return game::TargetScore(stage); }
 };

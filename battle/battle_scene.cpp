@@ -1,5 +1,6 @@
 #include "battle/battle_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -11,18 +12,12 @@ namespace battle {
 
 namespace {
 
-constexpr const char* kOrbPictures[kMaxKinds] = {"img/orb_tako.png", "img/orb_ika.png",
-                                                 "img/orb_wooper.png", "img/orb_clione.png",
-                                                 "img/orb_human.png"};
-constexpr const char* kOrbHoverPictures[kScoringKinds] = {
-    "img/orb_tako_mouseover.png", "img/orb_ika_mouseover.png", "img/orb_wooper_mouseover.png",
-    "img/orb_clione_mouseover.png"};
-constexpr const char* kOrbBurstStrips[kMaxKinds] = {"img/orb_tako2.png", "img/orb_ika2.png",
-                                                    "img/orb_wooper2.png", "img/orb_clione2.png",
-                                                    "img/orb_human2.png"};
-constexpr const char* kPlayerPortraits[4] = {"img/oct4.png", "img/clione4.png", "img/wooper4.png",
-                                             "img/ika3.png"};
 constexpr int kSoundBuffers = 3;
+constexpr int kBlinkFrames = 60;
+constexpr int kBlinkEvery = 5;
+constexpr int kDropStep = 10;
+
+const game::Character& OrbOwner(int kind) { return game::WithOrb(static_cast<OrbKind>(kind)); }
 
 }  // namespace
 
@@ -30,23 +25,23 @@ void BattleScene::LoadImages() {
   BattleImages& im = images_;
   im.backgroundImage = resources.LoadImage("img/background_game.png");
   for (int kind = 0; kind < rules_.kinds; ++kind)
-    im.orbImages[kind] = resources.LoadImage(kOrbPictures[kind]);
+    im.orbImages[kind] = resources.LoadImage(OrbOwner(kind).orbPicture);
   for (int kind = 0; kind < kScoringKinds; ++kind)
-    im.orbHoverImages[kind] = resources.LoadImage(kOrbHoverPictures[kind]);
+    im.orbHoverImages[kind] = resources.LoadImage(OrbOwner(kind).orbHoverPicture);
   for (int kind = 0; kind < rules_.kinds; ++kind)
-    resources.LoadImageStrip(kOrbBurstStrips[kind], 3, 3, 1, 50, 50,
+    resources.LoadImageStrip(OrbOwner(kind).orbBurstStrip, 3, 3, 1, 50, 50,
                              im.orbBurstFrames[kind].data());
   im.endImage = resources.LoadImage("img/end.png");
   im.bannerImage = resources.LoadImage(rules_.bannerImage);
   im.goImage = resources.LoadImage("img/go.png");
   im.boardImage = resources.LoadImage("img/board.png");
-  for (int i = 0; i < 4; ++i) im.playerPortraits[i] = resources.LoadImage(kPlayerPortraits[i]);
+  for (int row = 0; row < game::kPlayableCount; ++row)
+    im.playerPortraits[row] = resources.LoadImage(game::kCast[row].battlePortrait);
   resources.LoadImageStrip("img/hp.png", 5, 1, 5, 160, 50, im.hpFrames.data());
-  if (const int c = CharacterIndex(); c >= 0) {
-    const OpponentPictures& opponent = rules_.opponents[c];
-    im.enemyImage = resources.LoadImage(opponent.normal);
-    im.enemyHitImage = resources.LoadImage(opponent.hit);
-    im.enemyBeatenImage = resources.LoadImage(opponent.beaten);
+  if (const game::Character* opponent = Opponent()) {
+    im.enemyImage = resources.LoadImage(opponent->portrait);
+    im.enemyHitImage = resources.LoadImage(opponent->hit);
+    im.enemyBeatenImage = resources.LoadImage(opponent->beaten);
   }
   char path[32];
   for (int left = 0; left <= game::kMoveLimit; ++left) {
@@ -95,6 +90,12 @@ bool BattleScene::ExitChordHeld() const {
 }
 
 void BattleScene::Update() {
+  Flow();
+  // Also in a frame that ends early: the picture of the frame still shows it.
+  Animate();
+}
+
+void BattleScene::Flow() {
   BattleState& s = state_;
   const game::GameProgress& progress = game::Progress();
 
@@ -180,7 +181,11 @@ void BattleScene::PlayStep() {
 
   // The starting board is left alone until the first move.
   if (s.dragging == 0 && game::Progress().movesUsed != 0) {
-    if (b.MarkIsolatedOrbs(sounds_.damageSound) > 0) s.bursting = 1;
+    const int marks = b.MarkIsolatedOrbs();
+    // Each lone orb restarts the hit sound, all within this frame.
+    for (int i = 0; i < marks; ++i)
+      platform::PlaySound(sounds_.damageSound, platform::kPlayBackground, true);
+    if (marks > 0) s.bursting = 1;
   }
 }
 
@@ -203,9 +208,45 @@ void BattleScene::BurstClockAndScore() {
   UpdateScore(s.board, rules_.scoreMultiplier, game::Progress());
 }
 
-int BattleScene::CharacterIndex() const {
-  const int c = game::Progress().chosenCharacter;
-  return c >= 1 && c <= 4 ? c - 1 : -1;
+void BattleScene::Animate() {
+  BattleState& s = state_;
+  // The orbs fall 10 pixels a frame; the phase ends in the first frame that
+  // finds every one already in place, so that frame still draws them all.
+  s.dropShown = s.falling;
+  if (s.falling != 0) {
+    Board& b = s.board;
+    s.dropShownPixels = b.dropPixels;
+    s.fallingCells = 0;
+    platform::PlaySound(sounds_.burstSound, platform::kPlayBackground, true);
+    for (auto& column : b.dropPixels) {
+      for (std::int32_t& drop : column) {
+        if (drop == 0) continue;
+        ++s.fallingCells;
+        drop = std::max(0, drop - kDropStep);
+      }
+    }
+    if (s.fallingCells == 0) s.falling = 0;
+  }
+
+  // After a burst the opponent shows its hit picture every 5th frame and
+  // nothing between, for 60 frames; once beaten the blink stands still.
+  if (game::Progress().score >= rules_.targetScore()) {
+    s.opponentPose = OpponentPose::AtRest;
+  } else if (s.enemyHitBlink != 0) {
+    ++s.enemyHitTimer;
+    s.opponentPose = s.enemyHitTimer % kBlinkEvery == 0 ? OpponentPose::Hit : OpponentPose::Hidden;
+    if (s.enemyHitTimer >= kBlinkFrames) {
+      s.enemyHitTimer = 0;
+      s.enemyHitBlink = 0;
+    }
+  } else {
+    s.opponentPose = OpponentPose::AtRest;
+  }
+}
+
+const game::Character* BattleScene::Opponent() const {
+  const game::Character* player = game::Chosen(game::Progress().chosenCharacter);
+  return player != nullptr ? &game::Cast(player->opponents[rules_.stage - 1]) : nullptr;
 }
 
 void BattleScene::AppendStateJson(std::string& out) const {

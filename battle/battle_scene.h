@@ -15,13 +15,15 @@
 
 namespace battle {
 
-constexpr std::int32_t kCellPixels = 50;
 constexpr int kReadyFrames = 120;
 constexpr int kGoFrames = 60;
 constexpr int kDragFrames = 300;
 constexpr int kBurstFrames = 30;
 
-// Everything Update and Draw change, readable by tests and tools.
+// The opponent not yet beaten: at rest, or in a frame of its hit blink.
+enum class OpponentPose : std::uint8_t { AtRest, Hit, Hidden };
+
+// Everything Update changes, readable by tests and tools; Draw reads it.
 struct BattleState {
   Board board{kCellPixels, kCellPixels};
 
@@ -48,9 +50,14 @@ struct BattleState {
   std::uint8_t enemyHitBlink = 0;
   std::int32_t moveLimit = 0;
 
-  // Advanced by Draw.
+  // The drop and the hit blink, advanced once a frame after the flow.
   std::int32_t fallingCells = 0;
   std::int32_t enemyHitTimer = 0;
+
+  // What this frame's picture shows of them, so that Draw only reads.
+  OpponentPose opponentPose = OpponentPose::AtRest;
+  std::uint8_t dropShown = 0;  // the refilled orbs are drawn at dropShownPixels
+  Grid<std::int32_t> dropShownPixels{};
 };
 
 struct BattleImages {
@@ -63,7 +70,7 @@ struct BattleImages {
   platform::ImageHandle endImage = platform::kNoHandle;
   platform::ImageHandle bannerImage = platform::kNoHandle;
   platform::ImageHandle goImage = platform::kNoHandle;
-  std::array<platform::ImageHandle, 4> playerPortraits{};
+  std::array<platform::ImageHandle, game::kPlayableCount> playerPortraits{};  // cast order
   std::array<platform::ImageHandle, 5> hpFrames{};
   platform::ImageHandle enemyImage = platform::kNoHandle;
   platform::ImageHandle enemyHitImage = platform::kNoHandle;
@@ -103,17 +110,21 @@ class BattleScene : public scene::BaseScene {
   void PlayStep();
   void RefillStep();
   void BurstClockAndScore();
+  // The flow of one frame: everything Update did before it also animated.
+  void Flow();
+  // The drop of refilled orbs and the opponent's hit blink, one frame on.
+  void Animate();
 
   // Drawing, in battle_draw.cpp.
   void DrawPlayer() const;
-  void DrawOpponent();
+  void DrawOpponent() const;
   void DrawHpBar() const;
-  void DrawFallingOrbs();
+  void DrawFallingOrbs() const;
   void DrawBoardAtRest() const;
   void DrawDraggedOrb() const;
   void DrawDragTimerBar() const;
-  // Which character's pictures to use: 0 to 3, or -1 when none was chosen.
-  int CharacterIndex() const;
+  // Whom the chosen character meets in this stage; nothing when none was chosen.
+  const game::Character* Opponent() const;
 
   const BattleRules& rules_;
   BattleState state_;

@@ -32,7 +32,9 @@ int CellAt(int value, int origin, int pitch) {
 
 }  // namespace
 
-bool IsOnBoard(int x, int y) { return x >= 30 && x < 330 && y >= 150 && y < 450; }
+bool IsOnBoard(int x, int y) {
+  return x >= kBoardLeft && x < kBoardRight && y >= kBoardTop && y < kBoardBottom;
+}
 
 int Board::ColumnAt(int x) const { return CellAt(x, kBoardLeft, cellWidth); }
 
@@ -43,7 +45,7 @@ void Board::Fill(int randomArgument) {
     for (OrbKind& cell : column) cell = static_cast<OrbKind>(platform::Random(randomArgument));
 }
 
-int Board::MarkIsolatedOrbs(platform::SoundHandle damageSound) {
+int Board::MarkIsolatedOrbs() {
   CopyIntoPadded(board, paddedBoard);
   for (auto& column : clearMarks) column.fill(0);
 
@@ -53,7 +55,6 @@ int Board::MarkIsolatedOrbs(platform::SoundHandle damageSound) {
       if (!IsolatedAt(paddedBoard, col + 1, row + 1)) continue;
       clearMarks[col][row] = 1;
       ++clearedCount[board[col][row]];
-      platform::PlaySound(damageSound, platform::kPlayBackground, true);
       ++marks;
     }
   }

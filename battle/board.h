@@ -1,6 +1,6 @@
 // The 6 x 6 board and its resolution steps: the lone-orb marking, the
 // collapse and refill, and the score they feed. Pure logic apart from
-// Random and the damage sound, so tests drive it without a scene.
+// Random, so tests drive it without a scene.
 #pragma once
 
 #include <array>
@@ -14,13 +14,16 @@ namespace battle {
 
 constexpr int kColumns = 6;
 constexpr int kRows = 6;
+constexpr std::int32_t kCellPixels = 50;
 constexpr int kBoardLeft = 30;
 constexpr int kBoardTop = 150;
+constexpr int kBoardRight = kBoardLeft + kColumns * kCellPixels;  // first pixel past the board
+constexpr int kBoardBottom = kBoardTop + kRows * kCellPixels;
 
 template <typename T>
 using Grid = std::array<std::array<T, kRows>, kColumns>;  // [column][row]
 
-// Fixed bounds: they do not follow the cell size.
+// The board as laid out, whatever cell size a Board was given.
 bool IsOnBoard(int x, int y);
 
 struct Board {
@@ -46,10 +49,9 @@ struct Board {
 
   // Column by column, top to bottom, each cell Random(randomArgument).
   void Fill(int randomArgument);
-  // Marks every orb without a like neighbour, counts it, restarts
-  // damageSound once per mark and rebuilds the drop table. Returns the number
-  // of marks.
-  int MarkIsolatedOrbs(platform::SoundHandle damageSound);
+  // Marks every orb without a like neighbour, counts it and rebuilds the
+  // drop table. Returns the number of marks.
+  int MarkIsolatedOrbs();
   // Removes the marked orbs, lets the columns fall, fills the top with
   // Random(randomArgument) and publishes the counts to scoredCount. Returns
   // whether the new board has no isolated orb.

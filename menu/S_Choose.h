@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/characters.h"
 #include "scene/base_scene.h"
 #include "scene/cursor_images.h"
 
@@ -23,8 +24,8 @@ class S_Choose : public scene::BaseScene {
 
   platform::ImageHandle backgroundImage = platform::kNoHandle;
   platform::ImageHandle chooseImage = platform::kNoHandle;
-  std::array<Slot, 4> slots{};  // left to right
+  std::array<Slot, game::kPlayableCount> slots{};  // left to right, in cast order
   platform::ImageHandle windowImage = platform::kNoHandle;
-  std::array<bool, 4> hovered{};
+  std::array<bool, game::kPlayableCount> hovered{};
   scene::CursorImages cursorImages;
 };

@@ -45,12 +45,13 @@ void S_Menu::Update() {
     sceneChanger->ChangeScene(scene::NextScene(scene::Menu));
   }
   if (starting) ++fadeFrames;
+  // The ripple's clock runs whether or not a frame is drawn.
+  if (++waveFrames > kWavePeriodMax) waveFrames = 0;
+  wave.waveParams = {5.0f, static_cast<float>(waveFrames) / 60.0f, 1.0f, 64.0f};
 }
 
 void S_Menu::Draw() {
   BaseScene::Draw();
-  if (++waveFrames > kWavePeriodMax) waveFrames = 0;
-  wave.waveParams = {5.0f, static_cast<float>(waveFrames) / 60.0f, 1.0f, 64.0f};
   platform::DrawImage(0, 0, backgroundImage, true);
   wave.Draw();
   platform::DrawImage(100, 100, titleImage, true);

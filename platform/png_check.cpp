@@ -42,7 +42,7 @@ bool LengthFits(std::string_view type, std::uint32_t length) {
 
 }  // namespace
 
-std::optional<std::string> FindPngFault(std::span<const unsigned char> file) {
+std::optional<std::string> FindPngFault(std::span<const unsigned char> file, ImageSize* size) {
   static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
                                                            '\r', '\n', 0x1a, '\n'};
   if (file.size() < kSignature.size() ||
@@ -50,6 +50,7 @@ std::optional<std::string> FindPngFault(std::span<const unsigned char> file) {
     return "not a PNG picture";
   std::size_t at = kSignature.size();
   bool first = true, sawData = false;
+  ImageSize header;
   while (true) {
     if (file.size() - at < 12) return "cut short (no end marker)";
     const unsigned char* head = file.data() + at;
@@ -65,15 +66,21 @@ std::optional<std::string> FindPngFault(std::span<const unsigned char> file) {
     if (first) {
       if (type != "IHDR") return "no header chunk first";
       const std::uint32_t width = Be32(head + 8), height = Be32(head + 12);
-      if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+      if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+          static_cast<long long>(width) * height > kMaxPicturePixels)
         return "its size (" + std::to_string(width) + " x " + std::to_string(height) +
                ") is out of range";
+      header = {static_cast<int>(width), static_cast<int>(height)};
       first = false;
     } else if (type == "IHDR") {
       return "a second header chunk";
     }
     if (type == "IDAT") sawData = true;
-    if (type == "IEND") return sawData ? std::nullopt : std::optional<std::string>("no image data");
+    if (type == "IEND") {
+      if (!sawData) return "no image data";
+      if (size != nullptr) *size = header;
+      return std::nullopt;
+    }
     at += 12 + length;
   }
 }

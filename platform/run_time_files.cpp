@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/png_check.h"
 #include "platform/wav_check.h"
 
 namespace platform {
@@ -88,12 +87,12 @@ FileBytes* RunTimeFiles::ReadForDecoding(const char* path, std::size_t maxBytes)
   return ReadInto(path, maxBytes, scratch_) ? &scratch_ : nullptr;
 }
 
-const FileBytes* RunTimeFiles::ReadPicture(const char* path) {
+const FileBytes* RunTimeFiles::ReadPicture(const char* path, ImageSize* size) {
   const FileBytes* file = ReadForDecoding(path, kMaxPictureBytes);
   if (file == nullptr) return nullptr;
   // Checked before decoding: a broken or oversized picture has been seen
   // to hang the decoder or make it ask for gigabytes.
-  if (auto fault = FindPngFault(*file)) {
+  if (auto fault = FindPngFault(*file, size)) {
     Reject(path, *fault);
     return nullptr;
   }

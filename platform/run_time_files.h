@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/png_check.h"
 #include "platform/wav_check.h"
 
 namespace platform {
@@ -35,8 +36,9 @@ class RunTimeFiles {
   // shader), so that reading them leaves no holes in the heap.
   FileBytes* ReadForDecoding(const char* path, std::size_t maxBytes);
 
-  // A picture: a sound PNG file (png_check.h), in the decoding memory.
-  const FileBytes* ReadPicture(const char* path);
+  // A picture: a sound PNG file (png_check.h), in the decoding memory, with
+  // its size from the header when `size` is given.
+  const FileBytes* ReadPicture(const char* path, ImageSize* size = nullptr);
   // A sound: RIFF WAVE mended for the mixer's readers (wav_check.h), in the
   // decoding memory, or into `into` (the music, read again and again).
   // `layout`, when given, receives where its samples lie (wav_check.h).

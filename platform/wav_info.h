@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <span>
 
 namespace platform {
 
 // Playing time of a RIFF WAVE file in seconds, from its header alone.
-std::optional<double> ReadWavSeconds(const std::string& path);
+std::optional<double> WavSeconds(std::span<const unsigned char> file);
 
 }  // namespace platform

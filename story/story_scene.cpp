@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/characters.h"
 #include "game/game_progress.h"
 #include "input/input_state.h"
 #include "scene/scene_flow.h"
@@ -53,10 +54,8 @@ StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneSc
     : BaseScene(changer), script(&sceneScript), reading(remembered) {}
 
 void StoryScene::Initialize() {
-  const int character = game::Progress().chosenCharacter;
-  route = (character >= game::Octopus && character <= game::Squid)
-              ? &script->routes[static_cast<std::size_t>(character - 1)]
-              : &kNoRoute;
+  const int row = game::ChosenRow(game::Progress().chosenCharacter);
+  route = row >= 0 ? &script->routes[static_cast<std::size_t>(row)] : &kNoRoute;
 
   auto create = [this](const FontStyle& f) {
     return resources.CreateFont(f.face, f.size, f.thickness, f.type);
@@ -77,29 +76,37 @@ void StoryScene::Initialize() {
   platform::StopSoundFile();
   platform::PlaySoundFile("music/setumei.wav", platform::kPlayLoop);
   frameCounter = 0;
+  counterBefore = 0;
   cursorImages.Load(resources);
 }
 
+const Step* StoryScene::CurrentStep() const {
+  return step >= 0 && static_cast<std::size_t>(step) < route->steps.size()
+             ? &route->steps[static_cast<std::size_t>(step)]
+             : nullptr;
+}
+
 void StoryScene::Update() {
-  if (!reading.Update(*route, step, resources)) return;
-  ++step;
-  // A route without steps has an endStep of 0 and leaves on its first click.
-  if (step >= route->endStep()) {
-    platform::StopSoundFile();
-    sceneChanger->ChangeScene(scene::NextScene(script->scene));
+  if (reading.Update(*route, step, resources)) {
+    ++step;
+    // A route without steps has an endStep of 0 and leaves on its first click.
+    if (step >= route->endStep()) {
+      platform::StopSoundFile();
+      sceneChanger->ChangeScene(scene::NextScene(script->scene));
+    }
   }
+  // The moving pictures go one frame on, in the step this frame shows.
+  counterBefore = frameCounter;
+  if (const Step* current = CurrentStep())
+    frameCounter = AdvanceCounter(current->counter, frameCounter);
 }
 
 void StoryScene::Draw() {
   BaseScene::Draw();
   platform::DrawImage(0, 0, backgroundImage, true);
   platform::DrawImage(0, 300, windowImage, true);
-  if (step >= 0 && static_cast<std::size_t>(step) < route->steps.size()) {
-    const Step& current = route->steps[static_cast<std::size_t>(step)];
-    const int before = frameCounter;
-    frameCounter = AdvanceCounter(current.counter, frameCounter);
-    for (const Item& item : current.items) DrawItem(item, before, frameCounter);
-  }
+  if (const Step* current = CurrentStep())
+    for (const Item& item : current->items) DrawItem(item, counterBefore, frameCounter);
   reading.Draw(textFont);
   cursorImages.DrawPointer();
 }

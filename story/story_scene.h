@@ -29,14 +29,17 @@ class StoryScene : public scene::BaseScene {
 
  private:
   void DrawItem(const Item& item, int counterBefore, int counterAfter) const;
+  // The step on screen, or nothing past the route's last one.
+  const Step* CurrentStep() const;
 
   const SceneScript* script;
   const Route* route = nullptr;  // the chosen character's script
   std::array<platform::ImageHandle, kPicCount> pictures{};
   platform::ImageHandle backgroundImage = platform::kNoHandle;
   platform::ImageHandle windowImage = platform::kNoHandle;
-  int frameCounter = 0;  // drives the moving pictures of animated steps
-  int step = 0;          // clicks taken so far: the step on screen
+  int frameCounter = 0;   // drives the moving pictures of animated steps
+  int counterBefore = 0;  // frameCounter before this frame's Update moved it
+  int step = 0;           // clicks taken so far: the step on screen
   platform::FontHandle textFont = platform::kNoHandle;
   platform::FontHandle bigFont = platform::kNoHandle;
   scene::CursorImages cursorImages;

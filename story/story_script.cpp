@@ -2,23 +2,29 @@
 
 #include <algorithm>
 
+#include "game/characters.h"
+
 namespace story {
 
+// The cast's pictures come from the cast table; the scripts name them by
+// their file stems.
 const char* PicPath(Pic pic) {
+  using game::Cast;
+  using game::Who;
   switch (pic) {
-    case Pic::oct1: return "img/oct1.png";
-    case Pic::clione3: return "img/clione3.png";
-    case Pic::wooper1: return "img/wooper1.png";
-    case Pic::ika2: return "img/ika2.png";
-    case Pic::human: return "img/human.png";
-    case Pic::clione6: return "img/clione6.png";
-    case Pic::ika6: return "img/ika6.png";
-    case Pic::clione7: return "img/clione7.png";
-    case Pic::wooper6: return "img/wooper6.png";
-    case Pic::oct7: return "img/oct7.png";
-    case Pic::ika7: return "img/ika7.png";
-    case Pic::oct4: return "img/oct4.png";
-    case Pic::ika3: return "img/ika3.png";
+    case Pic::oct1: return Cast(Who::Octopus).portrait;
+    case Pic::clione3: return Cast(Who::Clione).portrait;
+    case Pic::wooper1: return Cast(Who::Wooper).portrait;
+    case Pic::ika2: return Cast(Who::Squid).portrait;
+    case Pic::human: return Cast(Who::Human).portrait;
+    case Pic::clione6: return Cast(Who::Clione).hit;
+    case Pic::ika6: return Cast(Who::Squid).hit;
+    case Pic::clione7: return Cast(Who::Clione).beaten;
+    case Pic::wooper6: return Cast(Who::Wooper).beaten;
+    case Pic::oct7: return Cast(Who::Octopus).beaten;
+    case Pic::ika7: return Cast(Who::Squid).beaten;
+    case Pic::oct4: return Cast(Who::Octopus).battlePortrait;
+    case Pic::ika3: return Cast(Who::Squid).battlePortrait;
     case Pic::ikari: return "img/ikari.png";
     case Pic::sweat: return "img/sweat.png";
     case Pic::shock: return "img/shock.png";

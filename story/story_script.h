@@ -39,8 +39,8 @@ inline constexpr std::size_t kPicCount = static_cast<std::size_t>(Pic::kCount);
 // "img/<stem>.png"
 const char* PicPath(Pic pic);
 
-// Loaded on every route of every scene: the standard portraits in
-// PlayerCharacter order, and the emotion marks.
+// Loaded on every route of every scene: the standard portraits in cast
+// order (game/characters.h), and the emotion marks.
 inline constexpr std::array kPortraits{Pic::oct1, Pic::clione3, Pic::wooper1, Pic::ika2};
 inline constexpr std::array kMarks{Pic::ikari, Pic::sweat, Pic::shock};
 
@@ -121,7 +121,7 @@ struct SceneScript {
   scene::SceneId scene = scene::Menu;  // which scene class plays it
   bool humanPortrait = false;          // the Human joins the portraits
   std::vector<Pic> sharedVariants;     // loaded on every route
-  std::array<Route, 4> routes;         // index = PlayerCharacter - 1
+  std::array<Route, 4> routes;         // in cast order (game::ChosenRow)
 };
 
 const SceneScript& Game1Script();

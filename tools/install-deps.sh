@@ -14,7 +14,7 @@ packages=("$@")
 [ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake pkg-config clang-format python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libepoxy-dev libfontconfig-dev libfreetype-dev zlib1g-dev libx11-dev fonts-noto-cjk fonts-dejavu-core
+  libepoxy-dev libfontconfig-dev libfreetype-dev libpng-dev zlib1g-dev libx11-dev fonts-noto-cjk fonts-dejavu-core
   libgl1-mesa-dri
   librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm sox
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/png_size.h"
+#include "platform/random_draw.h"
 #include "platform/wav_info.h"
 
 namespace platform {
@@ -176,11 +176,11 @@ int RecordingBackend::IsKeyDown(int keyCode) {
 
 ImageHandle RecordingBackend::LoadImage(const char* path) {
   Record& r = Add("LoadImage").Set("path", std::string(path));
-  if (files_.ReadPicture(path) == nullptr) {
+  ImageSize size;
+  if (files_.ReadPicture(path, &size) == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
-  const ImageSize size = ReadPngSize(path).value_or(ImageSize{});
   const ImageHandle h = images_.Add({path, size.width, size.height});
   r.Set("handle", h.value());
   return h;
@@ -196,8 +196,10 @@ int RecordingBackend::LoadImageStrip(const char* path, int count, int across, in
       .Set("cellWidth", cellW)
       .Set("cellHeight", cellH);
   // The cells must lie within the picture, as the game cuts them.
-  const std::optional<ImageSize> size = files_.ReadPicture(path) ? ReadPngSize(path) : std::nullopt;
-  if (!size || size->width < across * cellW || size->height < down * cellH) return -1;
+  ImageSize size;
+  if (files_.ReadPicture(path, &size) == nullptr || size.width < across * cellW ||
+      size.height < down * cellH)
+    return -1;
   for (int i = 0; i < count; ++i)
     out[i] = images_.Add({std::string(path) + "#" + std::to_string(i), cellW, cellH});
   return 0;
@@ -378,13 +380,14 @@ int RecordingBackend::DrawFormattedText(int x, int y, Color color, const char* t
 
 SoundHandle RecordingBackend::LoadSound(const char* path, int buffers) {
   Record& r = Add("LoadSound").Set("sound", std::string(path)).Set("buffers", buffers);
-  if (files_.ReadSound(path) == nullptr) {
+  const FileBytes* file = files_.ReadSound(path);
+  if (file == nullptr) {
     r.Set("handle", -1);
     return kInvalidHandle;
   }
   Sound sound;
   sound.name = path;
-  const double seconds = ReadWavSeconds(path).value_or(0.0);
+  const double seconds = WavSeconds(*file).value_or(0.0);
   sound.lengthFrames = static_cast<int>(seconds * 60.0 + 0.999);
   const SoundHandle h = sounds_.Add(sound);
   r.Set("handle", h.value());
@@ -471,10 +474,7 @@ int RecordingBackend::SetSoundVolume(int musicPercent, int effectPercent) {
   return 0;
 }
 
-int RecordingBackend::Random(int maxInclusive) {
-  if (maxInclusive <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
-}
+int RecordingBackend::Random(int maxInclusive) { return platform::DrawUpTo(rng_, maxInclusive); }
 
 LiveCounts RecordingBackend::GetLiveCounts() const {
   return {static_cast<int>(images_.size()), static_cast<int>(fonts_.size()),

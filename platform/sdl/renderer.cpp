@@ -567,20 +567,12 @@ bool Renderer::EndFrame(bool mustRedraw) {
 }
 
 void Renderer::DropFrame() {
-  // Left undrawn, a repeat of the last drawn frame leaves the back buffer
-  // holding it still.
+  // Nothing of it is carried out, not even what it draws into off-screen
+  // screens: the game draws into its one screen (the title ripple's copy of
+  // the frame) every frame and uses it in the same frame, so the next frame
+  // shown does it afresh. Left undrawn, a repeat of the last drawn frame
+  // leaves the back buffer holding it still.
   const bool repeats = carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
-  if (frame_.writesPictures()) {
-    // Only what the pictures need: what comes after the last write into a
-    // picture goes to the back buffer alone, which the next frame shown
-    // draws afresh from its clear.
-    const auto& ops = frame_.ops();
-    std::size_t end = ops.size();
-    while (end > carriedOut_ && ops[end - 1].target == &backBuffer_ &&
-           ops[end - 1].key.kind != DrawKind::Copy)
-      --end;
-    FlushTo(end);
-  }
   if (repeats) last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;

@@ -90,8 +90,9 @@ class Renderer {
   // screen stays as it is.
   bool EndFrame(bool mustRedraw);
   // Ends a frame that is not shown (hidden window, or superseded by a later
-  // frame in the browser): only drawing that changes pictures is carried
-  // out, and the next frame is drawn afresh unless it repeats this one.
+  // frame in the browser): none of its drawing is carried out, into the back
+  // buffer or into screens, and the next frame is drawn afresh unless it
+  // repeats this one. What was already carried out (pixels read back) stays.
   void DropFrame();
   // Gives a picture its smaller levels, each a bilinear halving of the one
   // above, drawn with the built-in program. They come out as the driver's

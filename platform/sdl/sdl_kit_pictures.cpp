@@ -1,12 +1,11 @@
 // Pictures, off-screen screens and the pixel-shader pass of the SDL backend.
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/png_decode.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
@@ -17,9 +16,9 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
   return pictures_.Get(path, [&]() -> std::shared_ptr<Surface> {
     const FileBytes* file = files_.ReadPicture(path);
     if (file == nullptr) return nullptr;
-    SurfacePtr pixels(IMG_LoadTyped_RW(
-        SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, "PNG"));
-    if (!pixels) files_.Reject(path, IMG_GetError());
+    std::string whyNot;
+    SurfacePtr pixels = DecodePng(*file, whyNot);
+    if (!pixels) files_.Reject(path, whyNot);
     return renderer_->Upload(pixels.get());
   });
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/random_draw.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/letterbox.h"
@@ -407,10 +408,7 @@ int SdlKit::IsKeyDown(int keyCode) {
   return input_.keys()[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }
 
-int SdlKit::Random(int maxInclusive) {
-  if (maxInclusive <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
-}
+int SdlKit::Random(int maxInclusive) { return platform::DrawUpTo(rng_, maxInclusive); }
 
 LiveCounts SdlKit::GetLiveCounts() const {
   return {static_cast<int>(images_.size()), static_cast<int>(fonts_.size()), sound_.liveCount(),

@@ -18,8 +18,8 @@ add_library(shionagi_web_libs INTERFACE)
 target_include_directories(shionagi_web_libs INTERFACE
   ${SHIONAGI_WEB_SYSROOT}/include/SDL2 ${SHIONAGI_WEB_SYSROOT}/include/freetype2)
 target_link_libraries(shionagi_web_libs INTERFACE
-  ${lib}/libSDL2_ttf.a ${lib}/libSDL2_mixer.a ${lib}/libSDL2_image.a ${lib}/libfreetype.a
-  ${lib}/libSDL2.a)
+  ${lib}/libSDL2_ttf.a ${lib}/libSDL2_mixer.a ${lib}/libfreetype.a ${lib}/libpng16.a
+  ${lib}/libz.a ${lib}/libSDL2.a)
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp)
 # Test probes, fontconfig and X11 stay on the desktop.

@@ -61,6 +61,19 @@ TEST(BattleFlow, PressWithoutSwapCostsNoMoveAndChecksNothing) {
   EXPECT_EQ(f.board().board, BoardFromRows(kCascadeBoard));
 }
 
+// The move that leaves three lone orbs (the dropped 1, the 1 it left alone
+// and the 0 in the corner) restarts the hit sound three times in its frame.
+TEST(BattleFlow, TheCheckAfterAMoveRestartsTheHitSoundOncePerLoneOrb) {
+  BattleFixture f;
+  f.SkipCountdown();
+  f.board().board = BoardFromRows({"000000", "000000", "000000", "000000", "000000", "000011"});
+  const auto release = f.Drag(5, 5, 5, 4);
+  ASSERT_EQ(f.h.progress().movesUsed, 1);
+  EXPECT_EQ(f.board().clearMarks[5][4] + f.board().clearMarks[4][5] + f.board().clearMarks[5][5],
+            3);
+  EXPECT_EQ(PlaysOf(release, "music/damage.wav"), 3);
+}
+
 TEST(BattleFlow, DragEndsAfter300FramesAndTheHeldButtonGrabsAgainAtOnce) {
   BattleFixture f;
   f.SkipCountdown();

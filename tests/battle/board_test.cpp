@@ -10,17 +10,10 @@ namespace {
 
 using testing_support::GameHarness;
 
-// A board on a recording backend: Random is seeded, sounds are recorded.
+// A board on a recording backend, whose Random is seeded.
 class BoardTest : public ::testing::Test {
  protected:
-  BoardTest() {
-    damage = platform::LoadSound("music/damage.wav", 3);
-    h.backend().TakeRecords();
-  }
-  int DamagePlays() { return PlaysOf(h.backend().TakeRecords(), "music/damage.wav"); }
-
   GameHarness h;
-  platform::SoundHandle damage;
   Board b{kCellPixels, kCellPixels};
 };
 
@@ -72,23 +65,21 @@ TEST_F(BoardTest, MarksLoneOrbsOnEdgesInCornersAndInsideButNeverPairs) {
                            "000000",  //
                            "200011",  //
                            "200003"});
-  EXPECT_EQ(b.MarkIsolatedOrbs(damage), 6);
+  EXPECT_EQ(b.MarkIsolatedOrbs(), 6);
   EXPECT_EQ(b.clearMarks, MarksAt({{0, 0}, {3, 0}, {1, 1}, {2, 2}, {4, 2}, {5, 5}}));
   EXPECT_EQ(b.clearedCount, (std::array<std::int32_t, kMaxKinds>{0, 1, 3, 2, 0}));
-  EXPECT_EQ(DamagePlays(), 6);  // one restart per mark
   // Marking counts but does not score yet.
   EXPECT_EQ(b.scoredCount, (std::array<std::int32_t, kMaxKinds>{}));
 
   // Counting accumulates over runs.
-  b.MarkIsolatedOrbs(damage);
+  b.MarkIsolatedOrbs();
   EXPECT_EQ(b.clearedCount[2], 6);
 }
 
 TEST_F(BoardTest, ABoardWithoutLoneOrbsMarksNothingAndClearsTheDropTable) {
   // First leave a drop table behind, then check a board of pairs and blocks.
   b.board = BoardFromRows({"000000", "000000", "000100", "000000", "000000", "000000"});
-  b.MarkIsolatedOrbs(damage);
-  DamagePlays();
+  b.MarkIsolatedOrbs();
   ASSERT_NE(b.dropPixels[3][0], 0);
 
   b.board = BoardFromRows({"001122",  //
@@ -97,17 +88,16 @@ TEST_F(BoardTest, ABoardWithoutLoneOrbsMarksNothingAndClearsTheDropTable) {
                            "300400",  //
                            "112233",  //
                            "112233"});
-  EXPECT_EQ(b.MarkIsolatedOrbs(damage), 0);
+  EXPECT_EQ(b.MarkIsolatedOrbs(), 0);
   EXPECT_EQ(b.clearMarks, Grid<std::uint8_t>{});
   EXPECT_EQ(b.dropCells, Grid<std::int32_t>{});
   EXPECT_EQ(b.dropPixels, Grid<std::int32_t>{});
-  EXPECT_EQ(DamagePlays(), 0);
   EXPECT_EQ(b.clearedCount[1], 1);  // only the earlier run counted
 }
 
 TEST_F(BoardTest, DropTableCountsMarksAtAndBelowEachRow) {
   b.board = BoardFromRows({"000000", "000000", "000000", "100000", "000000", "100000"});
-  ASSERT_EQ(b.MarkIsolatedOrbs(damage), 2);
+  ASSERT_EQ(b.MarkIsolatedOrbs(), 2);
   EXPECT_EQ(b.dropCells[0], (std::array<std::int32_t, kRows>{2, 2, 2, 2, 1, 1}));
   EXPECT_EQ(b.dropPixels[0], (std::array<std::int32_t, kRows>{100, 100, 100, 100, 50, 50}));
   for (int col = 1; col < kColumns; ++col)
@@ -123,7 +113,7 @@ TEST_F(BoardTest, CollapseKeepsColumnOrderAndCanTearAHorizontalPair) {
                            "300200",  //
                            "201000",  //
                            "000200"});
-  ASSERT_EQ(b.MarkIsolatedOrbs(damage), 4);
+  ASSERT_EQ(b.MarkIsolatedOrbs(), 4);
   b.CollapseAndRefill(4, 5);
 
   const auto& g = b.board;
@@ -148,7 +138,7 @@ TEST_F(BoardTest, CollapseKeepsColumnOrderAndCanTearAHorizontalPair) {
 TEST_F(BoardTest, RefillDrawsFromTheStageRange) {
   // All lone: a checkerboard of 0 and 1 empties completely.
   b.board = BoardFromRows({"010101", "101010", "010101", "101010", "010101", "101010"});
-  ASSERT_EQ(b.MarkIsolatedOrbs(damage), 36);
+  ASSERT_EQ(b.MarkIsolatedOrbs(), 36);
   b.CollapseAndRefill(3, 4);
   bool sawKind3 = false;
   for (const auto& column : b.board)

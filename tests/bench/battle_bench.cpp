@@ -28,7 +28,6 @@ BENCHMARK(BM_BattleFrame);
 // Mark, collapse and refill a checkerboard: every orb lone, the worst case.
 void BM_MarkCollapseRefill(benchmark::State& state) {
   testing_support::GameHarness h;  // installs the seeded backend for Random
-  const auto damage = platform::LoadSound("music/damage.wav", 3);
   battle::Board board{50, 50};
   for (auto _ : state) {
     state.PauseTiming();
@@ -37,7 +36,7 @@ void BM_MarkCollapseRefill(benchmark::State& state) {
         board.board[col][row] = static_cast<battle::OrbKind>((col + row) % 2);
     h.backend().TakeRecords();
     state.ResumeTiming();
-    board.MarkIsolatedOrbs(damage);
+    board.MarkIsolatedOrbs();
     benchmark::DoNotOptimize(board.CollapseAndRefill(3, 4));
   }
 }

@@ -67,6 +67,20 @@ TEST(PngCheck, SoundPicturesPassAndBrokenOnesAreNamed) {
          ResealHeader(b);
        },
        "out of range"},
+      {"8192 x 8192, 256 MB decoded",
+       [](Bytes& b) {
+         PutBe32(b, 16, 8192);
+         PutBe32(b, 20, 8192);
+         ResealHeader(b);
+       },
+       "out of range"},
+      {"4097 x 4096, one row over 64 MB decoded",
+       [](Bytes& b) {
+         PutBe32(b, 16, 4097);
+         PutBe32(b, 20, 4096);
+         ResealHeader(b);
+       },
+       "out of range"},
       {"0 wide",
        [](Bytes& b) {
          PutBe32(b, 16, 0);
@@ -87,6 +101,18 @@ TEST(PngCheck, SoundPicturesPassAndBrokenOnesAreNamed) {
     const auto fault = platform::FindPngFault(png);
     ASSERT_TRUE(fault.has_value()) << f.what;
     EXPECT_NE(fault->find(f.reason), std::string::npos) << f.what << ": " << *fault;
+  }
+
+  // Up to the cap a header is taken at its word, however long or thin.
+  for (auto [w, h] : {std::pair{4096u, 4096u}, {8192u, 2048u}, {1u, 8192u}}) {
+    Bytes png = Png();
+    PutBe32(png, 16, w);
+    PutBe32(png, 20, h);
+    ResealHeader(png);
+    platform::ImageSize size;
+    EXPECT_EQ(platform::FindPngFault(png, &size), std::nullopt) << w << " x " << h;
+    EXPECT_EQ(size.width, static_cast<int>(w));
+    EXPECT_EQ(size.height, static_cast<int>(h));
   }
 }
 

@@ -3,6 +3,7 @@
 // -1 or does nothing, and everything else goes on drawing and playing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,44 @@ TEST_F(SdlMissingPartsTest, AShaderThatDoesNotCompileIsNamedWithTheDriversLogOnc
   ASSERT_NE(at, std::string::npos) << said;
   EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "named twice:\n" << said;
   EXPECT_NE(said.find("notDeclared"), std::string::npos) << "no driver log:\n" << said;
+}
+
+// A picture whose structure is sound but whose image data is not, and one
+// whose header claims 8192 x 8192 (256 MB decoded from a few bytes): each is
+// named in one line, the decoder's own complaints included, and the second
+// before any memory is taken for it.
+TEST_F(SdlMissingPartsTest, UndecodableAndOversizedPicturesAreNamedInOneLineEach) {
+  auto be32 = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 |
+           std::uint32_t{b[at + 2]} << 8 | b[at + 3];
+  };
+  auto reseal = [&](std::vector<std::uint8_t>& b, std::size_t chunk) {
+    const std::size_t length = be32(b, chunk);
+    const std::uint32_t crc = fixture::Crc32(b.data() + chunk + 4, 4 + length);
+    for (int i = 0; i < 4; ++i)
+      b[chunk + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  };
+  std::vector<std::uint8_t> broken = fixture::EncodePng(4, 4, std::vector<fixture::Rgba>(16, kRed));
+  broken[42] = 0x00;  // the deflate header's check bits no longer add up
+  reseal(broken, 33);
+  std::vector<std::uint8_t> huge = fixture::EncodePng(1, 1, {kRed});
+  for (std::size_t at : {16u, 20u}) huge[at + 2] = 0x20, huge[at + 3] = 0;  // 8192
+  reseal(huge, 8);
+  fixture::WriteBytes(dir_ / "broken.png", broken);
+  fixture::WriteBytes(dir_ / "huge.png", huge);
+
+  ::testing::internal::CaptureStderr();
+  for (const char* name : {"broken.png", "huge.png", "broken.png"})
+    EXPECT_EQ(kit_->LoadImage((dir_ / name).c_str()), kInvalidHandle) << name;
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_NE(said.find("shionagi: " + (dir_ / "broken.png").string() + ": skipped, "),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("shionagi: " + (dir_ / "huge.png").string() +
+                      ": skipped, its size (8192 x 8192) is out of range\n"),
+            std::string::npos)
+      << said;
 }
 
 TEST_F(SdlMissingPartsTest, AFrameWithBrokenPartsStillDrawsAndPlaysTheRest) {

@@ -152,6 +152,21 @@ TEST_F(RedrawSkip, AHiddenWindowDrawsNothingAndRedrawsWhenShownAgain) {
   EXPECT_EQ(Pixel(32, 12), kRed);
 }
 
+// Hidden, not even drawing into pictures is carried out: the one a hidden
+// frame captured into keeps what it held, and frames shown again draw and
+// capture afresh.
+TEST_F(RedrawSkip, AHiddenWindowDrawsNothingIntoPicturesEither) {
+  ASSERT_FALSE(Frame({}));
+  SDL_HideWindow(window_);
+  EXPECT_FALSE(Frame({.blue = true}, [&] { kit_->CaptureScreen(10, 10, 18, 18, stage_); }));
+  SDL_ShowWindow(window_);
+  EXPECT_TRUE(Frame({}));
+  EXPECT_EQ(Pixel(120, 120), kRed) << "the hidden frame's capture was carried out";
+  EXPECT_TRUE(Frame({.blue = true}, [&] { kit_->CaptureScreen(10, 10, 18, 18, stage_); }));
+  EXPECT_TRUE(Frame({.blue = true}));
+  EXPECT_EQ(Pixel(120, 120), kBlue);
+}
+
 TEST_F(RedrawSkip, ForcedRedrawDrawsEveryFrame) {
   kit_->PlatformEnd();
   kit_ = CreateSdlBackend({.paceFrames = false, .redrawEveryFrame = true});

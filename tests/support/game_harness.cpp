@@ -2,6 +2,7 @@
 
 #include "app/game_scenes.h"
 #include "app/run_game.h"
+#include "battle/battle_scene.h"
 #include "input/input_state.h"
 
 namespace testing_support {
@@ -39,8 +40,26 @@ std::vector<platform::Record> GameHarness::Step() {
   Start();
   app::NextFrame();
   manager_->Update();
-  manager_->Draw();
+  if (++frames_ % drawEvery_ == 0) manager_->Draw();
+  if (keepStateLines_) stateLines_.push_back(StateLine());
   return backend_->TakeRecords();
+}
+
+std::string GameHarness::StateLine() const {
+  const game::GameProgress& p = game::Progress();
+  std::string line = std::to_string(manager_->currentId()) + " " +
+                     std::to_string(p.chosenCharacter) + " " + std::to_string(p.score) + " " +
+                     std::to_string(p.movesUsed);
+  manager_->current().AppendStateJson(line);
+  if (const auto* battle = dynamic_cast<const battle::BattleScene*>(&manager_->current())) {
+    const battle::BattleState& s = battle->state();
+    for (int value : {s.burstTimer, s.fallingCells, s.enemyHitTimer, int{s.enemyHitBlink},
+                      static_cast<int>(s.opponentPose), int{s.dropShown}})
+      line += " " + std::to_string(value);
+    for (const auto& column : s.board.dropPixels)
+      for (int drop : column) line += " " + std::to_string(drop);
+  }
+  return line;
 }
 
 std::vector<platform::Record> GameHarness::Run(int n) {

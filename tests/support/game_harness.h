@@ -34,6 +34,13 @@ class GameHarness {
   std::vector<platform::Record> Step();
   // Runs n frames; returns the records of the last one.
   std::vector<platform::Record> Run(int n);
+  // From now on only every nth frame is drawn, as when a hidden window or a
+  // slow browser skips drawing; the others run Update alone.
+  void DrawEvery(int n) { drawEvery_ = n; }
+  // The game's state after each frame since this call, one line a frame:
+  // scene, progress, the scene's own state (and a battle's animations).
+  void KeepStateLines() { keepStateLines_ = true; }
+  const std::vector<std::string>& stateLines() const { return stateLines_; }
 
   // Input takes effect in the next Step.
   void MoveMouse(int x, int y);
@@ -53,11 +60,17 @@ class GameHarness {
   game::GameProgress& progress() { return game::Progress(); }
 
  private:
+  std::string StateLine() const;
+
   platform::RecordingBackend* backend_;
   scene::SceneId first_;
   game::Remembered* remembered_ = nullptr;
   std::unique_ptr<app::Comforts> comforts_;
   std::unique_ptr<scene::SceneMgr> manager_;
+  int frames_ = 0;
+  int drawEvery_ = 1;
+  bool keepStateLines_ = false;
+  std::vector<std::string> stateLines_;
 };
 
 // Records of one operation, in call order.

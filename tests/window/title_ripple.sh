@@ -45,6 +45,22 @@ sea="$(differing "$WORK/a.png" "$WORK/b.png" "$SEA")"
 button="$(differing "$WORK/a.png" "$WORK/b.png" "$BUTTON")"
 [ "${sea%%.*}" -gt 500 ] || fail "the sea did not move between two frames ($sea pixels differ)"
 [ "${button%%.*}" -eq 0 ] || fail "the button changed between two frames ($button pixels differ)"
+
+# Unmapped from outside, as a desktop minimises a window: nothing is drawn,
+# not even the ripple's copy of the frame, and mapped again the sea shows and
+# moves at once.
+xdotool windowunmap --sync "$W"
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while its window was unmapped"
+xdotool windowmap --sync "$W"
+sleep 0.3
+import -window "$W" "$WORK/d.png"
+sleep 0.3
+import -window "$W" "$WORK/e.png"
+b="$(brightness "$WORK/d.png" "$SEA")"
+awk -v b="$b" 'BEGIN { exit !(b > 0.2) }' || fail "mapped again, the sea is dark (brightness $b)"
+sea="$(differing "$WORK/d.png" "$WORK/e.png" "$SEA")"
+[ "${sea%%.*}" -gt 500 ] || fail "mapped again, the sea did not move ($sea pixels differ)"
 close_game
 
 # The same title from a copy of the run-time folder without the shader.
@@ -57,4 +73,4 @@ plain="$(differing "$WORK/c.png" "$GAME_DIR/img/background_game.png" "$SEA")"
 [ "${plain%%.*}" -lt 100 ] ||
   fail "without the shader the sea is not the plain backdrop ($plain pixels differ)"
 close_game
-echo "title_ripple: 2 passed, 0 failed"
+echo "title_ripple: 3 passed, 0 failed"

@@ -1,5 +1,6 @@
 #include "tools/replay/scripted_sdl.h"
 
+#include "platform/random_draw.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace tools {
@@ -57,9 +58,6 @@ int ScriptedSdl::IsKeyDown(int keyCode) {
   return keyCode >= 0 && keyCode < 256 && input_.keys[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }
 
-int ScriptedSdl::Random(int maxInclusive) {
-  if (maxInclusive <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, maxInclusive)(rng_);
-}
+int ScriptedSdl::Random(int maxInclusive) { return platform::DrawUpTo(rng_, maxInclusive); }
 
 }  // namespace tools

@@ -1,0 +1,17 @@
+// PNG pictures decoded with libpng directly rather than through SDL_image:
+// libpng writes its own complaints to stderr unless told otherwise, and the
+// file gate names a broken file once, in one line of its own.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/sdl/sdl_objects.h"
+
+namespace platform::sdl {
+
+// The picture as RGBA bytes in memory order, or nothing with the reason in
+// `whyNot`. Warnings about a picture that still decodes are dropped.
+SurfacePtr DecodePng(std::span<const unsigned char> file, std::string& whyNot);
+
+}  // namespace platform::sdl
