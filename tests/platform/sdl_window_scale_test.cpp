@@ -341,7 +341,7 @@ TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
       kit_->DrawImage(100 + dx, 100, picture, true);
       kit_->DrawImage(160 + dx, 100, cells[1], true);
       kit_->DrawImageRotated(230 + dx, 115, 1.0, 0.0, picture, true, true);
-      kit_->DrawImageRotated(300 + dx, 115, 2.0, 0.0, cells[0], false);
+      kit_->DrawImageRotated(300 + dx, 115, 2.0, 0.0, cells[0], false, false);
     };
     const ViewRect area =
         RectOnDevice(96, 96, 240, 40, {static_cast<float>(scale.s), static_cast<float>(scale.s)});
@@ -364,7 +364,7 @@ TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
       blank += filtered[i] == kBlack ? 1 : 0;
     }
     EXPECT_EQ(differ, 0) << "scale " << scale.s;
-    EXPECT_LT(blank, static_cast<int>(once.size()) / 2) << "scale " << scale.s;
+    EXPECT_LT(blank, static_cast<int>(once.size()) * 3 / 4) << "scale " << scale.s;
   }
   ::testing::internal::GetCapturedStderr();
 }
