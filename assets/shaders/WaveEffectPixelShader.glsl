@@ -16,6 +16,17 @@ const float kPeriodSeconds = 641.0 / 60.0;
 const float kFastCycles = 11.0;
 const float kSlowCycles = 5.0;
 
+// sin(x) within 0.0011 for any x, so that a row sits within 0.01 px of
+// where the true sine puts it: a parabola through each half-wave, then a
+// correction of its shape. A few operations, where a software renderer
+// evaluates the built-in sin in full for every pixel.
+float fastSin(float x) {
+  float t = x * 0.15915494 + 0.5;
+  t = 2.0 * (t - floor(t)) - 1.0;  // x in half-turns, wrapped to -1 to 1
+  float y = 4.0 * t * (1.0 - abs(t));
+  return y + 0.225 * y * (abs(y) - 1.0);
+}
+
 void main() {
   vec4 screen = c[22];
   vec4 wave = c[23];
@@ -23,9 +34,9 @@ void main() {
   // wave.y = 2*pi*t; scaled to whole cycles per period.
   float fast = wave.y * (kFastCycles / kPeriodSeconds);
   float slow = wave.y * (kSlowCycles / kPeriodSeconds);
-  float shift = wave.x * wave.z * sin(row * wave.w + fast);
+  float shift = wave.x * wave.z * fastSin(row * wave.w + fast);
   // A second, slower swell keeps the motion from looking mechanical.
-  shift += 0.5 * wave.x * wave.z * sin(row * wave.w * 0.37 - slow);
+  shift += 0.5 * wave.x * wave.z * fastSin(row * wave.w * 0.37 - slow);
   vec2 p = vec2(uv.x + shift * screen.z, uv.y);
   p.x = clamp(p.x, 0.5 * screen.z, 1.0 - 0.5 * screen.z);
   fragColor = vec4(texture(tex0, p).rgb, 1.0);

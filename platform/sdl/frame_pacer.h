@@ -50,8 +50,9 @@ class FramePacer {
 // schedule starts afresh rather than racing to catch up.
 class FrameSchedule {
  public:
-  // A quarter of a second: a display drawing at 10 Hz still keeps the count.
-  static constexpr int kMaxFramesLate = 15;
+  // Half a second: a display drawing at 10 Hz, with the odd slower frame
+  // on a busy machine, still keeps the count.
+  static constexpr int kMaxFramesLate = 30;
 
   // How many frames to run now. The first call runs one.
   int Due(PacerClock::time_point now);

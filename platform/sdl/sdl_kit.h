@@ -66,6 +66,9 @@ class SdlKit : public Backend {
 #ifdef __EMSCRIPTEN__
   // The page asks the start-up question before the game starts; its answer.
   static bool PageAnswer();
+  // A seed the page's tests set (Module.shionagiSeed) to deal the boards the
+  // desktop's replay tool deals with the same seed.
+  static std::optional<unsigned> PageSeed();
   // The page's animation callback drives the frames (sdl_kit_browser.cpp).
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.

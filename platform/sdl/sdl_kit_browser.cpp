@@ -34,6 +34,15 @@ bool SdlKit::PageAnswer() {
   return EM_ASM_INT({ return Module['shionagiFullScreen'] ? 1 : 0; }) != 0;
 }
 
+std::optional<unsigned> SdlKit::PageSeed() {
+  const double seed = EM_ASM_DOUBLE({
+    const s = Module['shionagiSeed'];
+    return typeof s == 'number' && s >= 0 && s < 4294967296 ? Math.floor(s) : -1;
+  });
+  if (seed < 0) return std::nullopt;
+  return static_cast<unsigned>(seed);
+}
+
 void SdlKit::ShowHeldFrame() {
   if (!running_) return;
   renderer_->EndFrame(true);
@@ -64,6 +73,14 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
           // The first frame's FlipScreen shows what the last call drew; the
           // frames after it in this call are superseded by the last one.
           l.kit->showNextFrame_ = i == 0;
+          // A test's scripted input for this frame, given as page events
+          // so that it arrives the way a player's does.
+          EM_ASM(
+              {
+                if (typeof Module['shionagiBeforeFrame'] == 'function')
+                  Module['shionagiBeforeFrame']($0);
+              },
+              l.frames + 1);
           if (!(*l.frame)()) {
             emscripten_cancel_main_loop();
             return;
@@ -78,7 +95,12 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
               f.updates = $0;
               f.presented = $1;
               f.glPasses = $2;
-              if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = performance.now();
+              const now = performance.now();
+              if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = now;
+              // When the counts were taken, and the longest wait between
+              // two calls (past half a second the clock lets time go).
+              if (f.at) f.longestGapMs = Math.max(f.longestGapMs || 0, now - f.at);
+              f.at = now;
             },
             l.frames, l.kit->frameReport_.presentedFrames,
             static_cast<double>(l.kit->renderer_->passes()));

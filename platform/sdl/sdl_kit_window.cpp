@@ -74,7 +74,11 @@ bool LosesPicture(const SDL_Event& event) {
 SdlKit::SdlKit(SdlBackendOptions options)
     : paceFrames_(options.paceFrames),
       redrawEveryFrame_(options.redrawEveryFrame),
-      rng_(std::random_device{}()) {}
+      rng_(std::random_device{}()) {
+#ifdef __EMSCRIPTEN__
+  if (const auto seed = PageSeed()) rng_.seed(*seed);
+#endif
+}
 
 SdlKit::~SdlKit() { TearDown(); }
 

@@ -67,6 +67,16 @@ std::vector<platform::Record> ClickRow(GameHarness& h, PauseMenu::Row row, int x
   return records;
 }
 
+// A frame's drawing, without its frame number, to compare with another's.
+std::vector<std::string> Drawing(const std::vector<platform::Record>& frame) {
+  std::vector<std::string> ops;
+  for (platform::Record r : frame) {
+    r.frame = 0;
+    ops.push_back(r.ToJson());
+  }
+  return ops;
+}
+
 bool MenuShown(GameHarness& h) { return !DrawsOf(h.Step(), "img/pause.png").empty(); }
 
 int StoryStep(GameHarness& h) {
@@ -96,8 +106,8 @@ TEST(PauseMenu, EscapeOrTheRightButtonOpenAndCloseItOverAnyScene) {
   }
 }
 
-// The battle under the menu stands still: its timers do not run, a click on
-// the board starts no drag; the music plays on.
+// The battle under the menu stands still: its timers do not run, nothing on
+// it moves, a click on the board starts no drag; the music plays on.
 TEST(PauseMenu, ABattleUnderTheMenuStandsStill) {
   game::Remembered remembered;
   GameHarness h(scene::Action1);
@@ -107,11 +117,18 @@ TEST(PauseMenu, ABattleUnderTheMenuStandsStill) {
   Tap(h, key::kEscape);
   const battle::BattleState before = testing_support::CurrentBattle(h)->state();
   std::vector<platform::Record> records;
+  // Frames 100 and 200 apart: the ready sign, the orbs and the portraits
+  // are drawn just as they were, nothing fell or blinked in between.
+  std::vector<std::string> early, later;
   for (int i = 0; i < 600; ++i) {
     if (i == 300) h.PressLeft();
     auto frame = h.Step();
+    if (i == 100) early = Drawing(frame);
+    if (i == 200) later = Drawing(frame);
     records.insert(records.end(), frame.begin(), frame.end());
   }
+  EXPECT_FALSE(early.empty());
+  EXPECT_EQ(early, later);
   h.ReleaseLeft();
   const battle::BattleState& paused = testing_support::CurrentBattle(h)->state();
   EXPECT_EQ(paused.readyTimer, before.readyTimer);
@@ -125,6 +142,27 @@ TEST(PauseMenu, ABattleUnderTheMenuStandsStill) {
   h.Run(30);
   EXPECT_GT(testing_support::CurrentBattle(h)->state().readyTimer, before.readyTimer)
       << "closed, the battle goes on";
+}
+
+// Opened while the orbs fall after a drag and the opponent blinks from its
+// hit, the menu holds both where they were.
+TEST(PauseMenu, FallingOrbsAndTheOpponentsBlinkHoldStillUnderIt) {
+  game::Remembered remembered;
+  GameHarness h(scene::Action1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Octopus);
+  testing_support::BattlePlayer player(testing_support::BattlePlayer::Style::Strong);
+  const auto moving = [&] {
+    const battle::BattleState& s = testing_support::CurrentBattle(h)->state();
+    return s.falling != 0 && s.enemyHitBlink != 0;
+  };
+  for (int i = 0; i < 3000 && !moving(); ++i) player.Step(h);
+  ASSERT_TRUE(moving()) << "no drag brought the orbs down on a blinking opponent";
+  h.ReleaseLeft();
+  Tap(h, key::kEscape);
+  const std::vector<std::string> first = Drawing(h.Step());
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Drawing(h.Step()), first) << "frame " << i + 1;
+  EXPECT_TRUE(moving());
 }
 
 TEST(PauseMenu, NoClickOrKeyReachesTheStoryUnderIt) {

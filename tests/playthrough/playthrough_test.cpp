@@ -2,6 +2,9 @@
 // every route to its ending and back, and a lost battle back to the title.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "support/auto_player.h"
 
 namespace testing_support {
@@ -38,6 +41,7 @@ TEST(PlayThrough, EveryRouteFromTheTitleToTheEndingAndBack) {
     platform::RecordingOptions options;
     options.seed = 100 + static_cast<unsigned>(character);
     GameHarness h(scene::Menu, options);
+    h.KeepInputScript();
     Visit visit;
     PlayUpToTheFirstBattle(h, character, visit);
     for (int stage = 1; stage <= 3; ++stage) {
@@ -53,6 +57,12 @@ TEST(PlayThrough, EveryRouteFromTheTitleToTheEndingAndBack) {
     EXPECT_EQ(visit.scenes, expected) << "route " << character;
     EXPECT_EQ(h.progress().chosenCharacter, character);
     EXPECT_EQ(h.backend().fileSound(), "music/mode.wav");
+    // The browser tests play the first route from this script with its seed.
+    // After a change to the game, write it anew with
+    // SHIONAGI_WRITE_WEB_ROUTE=1 (tests/web/browser_test.mjs says when).
+    if (character == 1 && std::getenv("SHIONAGI_WRITE_WEB_ROUTE") != nullptr)
+      std::ofstream(SHIONAGI_TESTS_DIR "/web/route-1.script") << "# seed " << options.seed << "\n"
+                                                              << h.inputScript();
   }
 }
 

@@ -70,11 +70,25 @@ std::vector<platform::Record> GameHarness::Run(int n) {
 
 void GameHarness::UseComforts(game::Remembered& remembered) { remembered_ = &remembered; }
 
-void GameHarness::MoveMouse(int x, int y) { backend_->Apply({0, Kind::Move, x, y}); }
-void GameHarness::PressLeft() { backend_->Apply({0, Kind::Down, platform::kMouseLeft, 0}); }
-void GameHarness::ReleaseLeft() { backend_->Apply({0, Kind::Up, platform::kMouseLeft, 0}); }
+// Input takes effect in the next frame: the script names that one.
+void GameHarness::Log(const std::string& event) {
+  if (keepInput_) inputScript_ += std::to_string(frames_ + 1) + " " + event + "\n";
+}
+void GameHarness::MoveMouse(int x, int y) {
+  backend_->Apply({0, Kind::Move, x, y});
+  Log("move " + std::to_string(x) + " " + std::to_string(y));
+}
+void GameHarness::PressLeft() {
+  backend_->Apply({0, Kind::Down, platform::kMouseLeft, 0});
+  Log("down L");
+}
+void GameHarness::ReleaseLeft() {
+  backend_->Apply({0, Kind::Up, platform::kMouseLeft, 0});
+  Log("up L");
+}
 void GameHarness::SetKey(int code, bool down) {
   backend_->Apply({0, down ? Kind::KeyDown : Kind::KeyUp, code, 0});
+  Log("key " + std::to_string(code) + (down ? " down" : " up"));
 }
 
 std::vector<platform::Record> GameHarness::ClickAt(int x, int y) {

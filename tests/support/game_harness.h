@@ -49,6 +49,10 @@ class GameHarness {
   // Press in the next frame, release in the one after: one whole click.
   std::vector<platform::Record> ClickAt(int x, int y);
   void SetKey(int code, bool down);
+  // From now on, keep the input given as a replay script (platform/
+  // recording/input_script.h), to play the same run in another build.
+  void KeepInputScript() { keepInput_ = true; }
+  const std::string& inputScript() const { return inputScript_; }
 
   platform::RecordingBackend& backend() { return *backend_; }
   // Both build the first scene if no frame has run yet.
@@ -68,6 +72,9 @@ class GameHarness {
   std::unique_ptr<app::Comforts> comforts_;
   std::unique_ptr<scene::SceneMgr> manager_;
   int frames_ = 0;
+  bool keepInput_ = false;
+  std::string inputScript_;
+  void Log(const std::string& event);
   int drawEvery_ = 1;
   bool keepStateLines_ = false;
   std::vector<std::string> stateLines_;

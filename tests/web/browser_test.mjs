@@ -1,8 +1,9 @@
 // The browser build in Debian's Chromium, headless, against the page served
 // on 127.0.0.1: it loads cleanly, the page's question starts the title, the
-// screens match the desktop renderer's pictures of the same frames, a mouse
-// drag and a finger drag move the orbs as on the desktop, the game keeps 60
-// updates a second, and a broken data file costs one console line.
+// screens match the desktop renderer's pictures of the same frames, a tap is
+// one click, a mouse drag and a finger drag move the orbs as on the desktop,
+// the play-through test's first route plays to the same scores, the game
+// keeps 60 updates a second, and a broken data file costs one console line.
 //
 // Usage: node browser_test.mjs SITE-DIR GAME-DIR WORK-DIR
 //   GAME-DIR holds the desktop build's shionagi-replay and its data.
@@ -22,9 +23,15 @@ function check(ok, what) {
 
 // Everything the page downloads must arrive, and nothing may be logged
 // but what a test expects.
+// Chromium's own notice about SDL's audio output (ScriptProcessorNode, the
+// only one Emscripten's SDL2 has): not ours to fix, and nothing else is let
+// through with it.
+const kAudioNodeNotice =
+    'The ScriptProcessorNode is deprecated. Use AudioWorkletNode instead. (https://bit.ly/audio-worklet)';
 function watch(page) {
   const seen = {errors: [], warnings: [], failed: []};
   page.on('console', (m) => {
+    if (m.text() === kAudioNodeNotice) return;
     if (m.type() === 'error') seen.errors.push(m.text());
     if (m.type() === 'warn' || m.type() === 'warning') seen.warnings.push(m.text());
   });
@@ -43,13 +50,14 @@ const browser = await puppeteer.launch({
          '--no-first-run', '--metrics-recording-only', '--disable-domain-reliability'],
 });
 
-async function open(siteDir, {holdAt} = {}) {
+async function open(siteDir, {holdAt, seed} = {}) {
   const server = await serve(siteDir);
   const page = await browser.newPage();
   await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1, hasTouch: true});
   const seen = watch(page);
   await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
   if (holdAt !== undefined) await page.evaluate((n) => { Module.shionagiHoldAt = n; }, holdAt);
+  if (seed !== undefined) await page.evaluate((n) => { Module.shionagiSeed = n; }, seed);
   return {page, seen, server};
 }
 const frames = (page) => page.evaluate(() => ({...(Module.shionagiFrames ?? {})}));
@@ -73,17 +81,40 @@ function replayScript(script) {
     return kind === 'move' ? `${f} move ${a} ${b}` : `${f} ${kind} L`;
   }).join('\n') + '\n';
 }
-function desktopRun(name, script, shots, frames) {
+// The desktop's run of a script (in the display tools/web/test.sh starts),
+// its state line for each frame and its pictures of the given frames.
+function desktopRun(name, script, shots, frames, {seed = 1, text, backend = 'sdl'} = {}) {
   const scriptFile = join(work, `${name}.txt`);
-  writeFileSync(scriptFile, replayScript(script));
-  const args = ['--backend', 'sdl', '--uncapped', '--seed', '1', '--frames', String(frames),
+  writeFileSync(scriptFile, text ?? replayScript(script));
+  const args = ['--backend', backend, '--seed', String(seed), '--frames', String(frames),
                 '--input', scriptFile, '--trace', 'state'];
+  if (backend === 'sdl') args.push('--uncapped');
   for (const f of shots) args.push('--shot', `${f}:${join(work, `${name}-desktop-${f}.png`)}`);
   const out = execFileSync(join(gameDir, 'shionagi-replay'), args, {
-    cwd: gameDir, env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'},
-    maxBuffer: 1 << 28,
+    cwd: gameDir, env: {...process.env, SDL_AUDIODRIVER: 'dummy'}, maxBuffer: 1 << 28,
   });
   return out.toString().trim().split('\n').map((l) => JSON.parse(l));
+}
+
+// Gives the page a replay script's events (platform/recording/input_script.h:
+// the mouse only) as page events, each just before the frame that is to see
+// it, the way a player's input arrives.
+async function feedScript(page, text) {
+  const events = text.split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split(' '));
+  await page.evaluate((evs) => {
+    const canvas = Module.canvas;
+    let next = 0, x = 0, y = 0;
+    Module.shionagiBeforeFrame = (frame) => {
+      for (; next < evs.length && Number(evs[next][0]) <= frame; ++next) {
+        const [, kind, a, b] = evs[next];
+        if (kind === 'move') [x, y] = [Number(a), Number(b)];
+        const type = {move: 'mousemove', down: 'mousedown', up: 'mouseup'}[kind];
+        if (!type || (kind !== 'move' && a !== 'L')) throw new Error(`not a mouse event: ${evs[next]}`);
+        canvas.dispatchEvent(new MouseEvent(type, {
+          clientX: x, clientY: y, button: 0, buttons: kind === 'down' ? 1 : 0, bubbles: true}));
+      }
+    };
+  }, events);
 }
 
 // Plays the script into the page frame for frame: each event is queued while
@@ -123,6 +154,10 @@ function differing(a, b, region = '640x480+0+0') {
 // Two pictures alike but in up to 1 % of their pixels (edges rasterised a
 // little differently by SwiftShader and llvmpipe, glyph anti-aliasing).
 const kTolerance = 0.01;
+// Screens of large Latin text: the desktop's SDL_ttf places glyphs with
+// HarfBuzz (kerning), the browser's, built without it, with FreeType's
+// advances, so a line of the result screen ends a few pixels apart.
+const kTextTolerance = 0.04;
 
 async function answer(page, button) {
   await page.waitForSelector(`#${button}`, {visible: true});
@@ -143,15 +178,18 @@ try {
     check(await page.$eval('#question', (q) => q.hidden), 'answering hides the question');
     check(await page.title() === 'シオナギ', 'the page is named シオナギ');
     // 20 s of the title: 60 updates a second whatever the browser draws.
+    // The counts with the time they were taken at, in the same call.
+    await page.evaluate(() => { Module.shionagiFrames.longestGapMs = 0; });
     const before = await frames(page);
-    const t0 = await page.evaluate(() => performance.now());
     await new Promise((r) => setTimeout(r, 20000));
     const after = await frames(page);
-    const t1 = await page.evaluate(() => performance.now());
-    const updates = Math.round((after.updates - before.updates) * 20000 / (t1 - t0));
+    const seconds = (after.at - before.at) / 1000;
+    const updates = Math.round((after.updates - before.updates) * 20 / seconds);
     figures.titleUpdatesIn20s = updates;
-    figures.titleFps = +((after.presented - before.presented) / ((t1 - t0) / 1000)).toFixed(1);
-    check(Math.abs(updates - 1200) <= 12, `1200 ± 12 updates in 20 s of the title (${updates})`);
+    figures.titleFps = +((after.presented - before.presented) / seconds).toFixed(1);
+    figures.titleLongestGapMs = Math.round(after.longestGapMs);
+    check(Math.abs(updates - 1200) <= 12,
+          `1200 ± 12 updates in 20 s of the title (${updates}; longest wait between frames ${figures.titleLongestGapMs} ms)`);
     check(seen.errors.length === 0, `no console error (${seen.errors.join(' | ')})`);
     check(seen.warnings.length === 0, `no warning either (${seen.warnings.join(' | ')})`);
     check(seen.failed.length === 0, `every request of the page succeeds (${seen.failed.join(' | ')})`);
@@ -172,7 +210,15 @@ try {
     const storyAt = probe.find((s) => s.scene === 2)?.frame;
     check(battleAt !== undefined && storyAt !== undefined,
           `the scripted route reaches story 1 (${storyAt}) and battle 1 (${battleAt}) on the desktop`);
-    const script = base.filter((e) => e[0] < battleAt - 1);
+    // Up to the click that starts the battle, and its release.
+    const lastDown = base.filter((e) => e[1] === 'down' && e[0] < battleAt).pop()[0];
+    const script = base.filter((e) => e[0] <= lastDown + 2);
+    // One of the story's clicks given as a tap: counted twice, it would
+    // show a later line than the desktop's click does.
+    const shots0 = storyAt + 120;
+    const tapAt = script.filter((e) => e[1] === 'down' && e[0] > storyAt && e[0] < shots0 - 4).pop()[0];
+    const tapped = script.findIndex((e) => e[0] === tapAt);
+    script.splice(tapped - 1, 3, [tapAt, 'touch', 'start', 320, 240], [tapAt + 2, 'touch', 'end']);
     // The drags: a mouse drag and a finger drag, each held on the board.
     const cell = (c, r) => [30 + 50 * c + 25, 150 + 50 * r + 25];
     const drag = battleAt + 300;
@@ -182,42 +228,74 @@ try {
     script.push([touch, 'touch', 'start', ...cell(5, 5)], [touch + 4, 'touch', 'move', ...cell(5, 4)],
                 [touch + 8, 'touch', 'move', ...cell(5, 3)], [touch + 30, 'touch', 'end']);
     const shots = {title: 50, character: 180, story: storyAt + 120, battle: battleAt + 240,
-                   beforeDrag: drag - 1, duringDrag: drag + 20, beforeTouch: touch - 1,
-                   duringTouch: touch + 20};
+                   beforeDrag: drag - 1, duringDrag: drag + 20, afterDrag: drag + 32,
+                   beforeTouch: touch - 1, duringTouch: touch + 20, afterTouch: touch + 32};
     const all = Object.values(shots);
-    desktopRun('route', script, all, touch + 40);
-    const {page, seen, server} = await open(site, {holdAt: 0});
+    const trace = desktopRun('route', script, all, touch + 40);
+    const board = (f) => JSON.stringify(trace[f - 1].board);
+    check(trace[battleAt - 1].scene === 8 && board(shots.beforeDrag) !== board(shots.duringDrag) &&
+          board(shots.beforeTouch) !== board(shots.duringTouch) &&
+          trace[shots.afterTouch - 1].movesUsed === 2,
+          'on the desktop, the battle begins where the probe saw it and both drags move orbs');
+    const {page, seen, server} = await open(site, {holdAt: 0, seed: 1});
     await answer(page, 'no');
     await play(page, script, all, 'route');
     const pic = (side, f) => join(work, `route-${side}-${f}.png`);
-    for (const name of ['title', 'character', 'story']) {
+    for (const name of ['title', 'character', 'story', 'battle']) {
       const d = differing(pic('web', shots[name]), pic('desktop', shots[name]));
       figures[`${name}Differing`] = d;
       check(d <= kTolerance, `${name} (frame ${shots[name]}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
     }
-    // The battle's board is random (the desktop tool seeds its own): all but the board.
-    for (const region of ['640x150+0+0', '310x330+330+150']) {
-      const d = differing(pic('web', shots.battle), pic('desktop', shots.battle), region);
-      check(d <= kTolerance, `battle (frame ${shots.battle}) ${region} as on the desktop: ${(d * 100).toFixed(2)} % differ`);
-    }
-    // A drag swaps each orb it passes: cells along the path move one back.
-    const cellRegion = ([x, y]) => `40x40+${x - 20}+${y - 20}`;
-    for (const side of ['web', 'desktop']) {
-      for (const [what, from, to, moved] of [
-        ['mouse', shots.beforeDrag, shots.duringDrag, [[cell(0, 0), cell(1, 0)], [cell(1, 0), cell(2, 0)]]],
-        ['finger', shots.beforeTouch, shots.duringTouch, [[cell(5, 5), cell(5, 4)], [cell(5, 4), cell(5, 3)]]]]) {
-        const ok = moved.every(([now, was]) => {
-          const shifted = join(work, `${side}-${what}-${now}.png`);
-          execFileSync('convert', [`${pic(side, from)}[${cellRegion(was)}]`, '+repage', shifted]);
-          const held = join(work, `${side}-${what}-held-${now}.png`);
-          execFileSync('convert', [`${pic(side, to)}[${cellRegion(now)}]`, '+repage', held]);
-          return differing(shifted, held, '40x40+0+0') <= 0.05;
-        });
-        check(ok, `${side}: a ${what} drag moves the orbs it passes one cell back`);
-      }
+    // The same orbs moved as on the desktop: the whole screen during each
+    // drag and once it is let go.
+    for (const f of [shots.duringDrag, shots.afterDrag, shots.duringTouch, shots.afterTouch]) {
+      const d = differing(pic('web', f), pic('desktop', f));
+      check(d <= kTolerance, `the board during and after a drag (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
     }
     check(seen.errors.length === 0 && seen.warnings.length === 0,
           `the route logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
+  // --- A whole route, as the desktop plays it -----------------------------------
+  {
+    // The play-through test's first route (its input and seed). Its battles,
+    // results and ending pictured on both sides: the same boards, moves and
+    // scores.
+    const text = readFileSync(new URL('route-1.script', import.meta.url), 'utf8');
+    const seed = Number(/^# seed (\d+)/.exec(text)[1]);
+    const last = Math.max(...text.split('\n').filter((l) => /^\d/.test(l)).map((l) => Number(l.split(' ')[0])));
+    const trace = desktopRun('whole', [], [], last + 5, {seed, text, backend: 'recording'});
+    const visits = [];
+    for (const st of trace) if (visits.at(-1)?.scene !== st.scene) visits.push(st);
+    const order = visits.map((v) => v.scene).join(' ');
+    check(order === '0 1 2 8 11 3 9 12 4 10 13 5 0',
+          `tests/web/route-1.script plays a whole route on the desktop (${order}); ` +
+          'if the game changed, write it anew: SHIONAGI_WRITE_WEB_ROUTE=1 shionagi_tests --gtest_filter=PlayThrough.*');
+    const at = (scene, after) => visits.find((v) => v.scene === scene).frame + after;
+    // Each battle early on, and at its last frame: the board, the foe's
+    // strength left and the moves left as the score made them.
+    const routeShots = {battle1: at(8, 400), end1: at(11, -1), result1: at(11, 1),
+                        battle2: at(9, 400), end2: at(12, -1), result2: at(12, 1),
+                        battle3: at(10, 400), end3: at(13, -1), result3: at(13, 1), ending: at(5, 2)};
+    const frames = Object.values(routeShots);
+    desktopRun('whole', [], frames, last + 5, {seed, text});
+    const {page, seen, server} = await open(site, {holdAt: 0, seed});
+    await feedScript(page, text);
+    await answer(page, 'no');
+    for (const [name, f] of Object.entries(routeShots)) {
+      await holdAt(page, f);
+      const web = join(work, `whole-web-${f}.png`);
+      await page.screenshot({path: web, clip: {x: 0, y: 0, width: 640, height: 480}});
+      const d = differing(web, join(work, `whole-desktop-${f}.png`));
+      const tolerance = name.startsWith('result') ? kTextTolerance : kTolerance;
+      check(d <= tolerance, `route 1: ${name} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
+    }
+    const score = trace.at(-1).score;
+    figures.route1Score = score;
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `route 1 logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
     server.close();
   }
@@ -244,6 +322,7 @@ try {
       server.close();
     }
   }
+
 } finally {
   await browser.close();
 }

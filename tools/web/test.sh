@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The browser tests (tests/web/browser_test.mjs) against build-web/site, with
-# the desktop build's replay tool (build/game) for the pictures to match.
+# the desktop build's replay tool (build/game) for the pictures to match,
+# drawn in a private Xvfb as the real-window tests draw theirs.
 # puppeteer-core comes from npm as package-lock.json pins it; it downloads no
 # browser and drives Debian's chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-site=${1:-$root/build-web/site}
-game=${2:-$root/build/game}
+site=$(cd "${1:-$root/build-web/site}" && pwd)
+GAME_DIR=$(cd "${2:-$root/build/game}" && pwd)
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-node "$root/tests/web/browser_test.mjs" "$site" "$game" "$work"
+# Xvfb, a scratch folder ($WORK) and their cleanup on every exit path.
+source "$root/tests/window/lib/common.bash"
+start_xvfb 1024x768
+node "$root/tests/web/browser_test.mjs" "$site" "$GAME_DIR" "$WORK"
