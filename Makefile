@@ -1,6 +1,6 @@
 # Set-up, build, play and test. Each target installs what is missing first.
 .PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench \
-	fuzz-long soak web web-serve web-test
+	fuzz-long soak web web-serve web-test web-bench
 
 deps:
 	bash tools/install-deps.sh
@@ -74,3 +74,11 @@ web-serve: web
 # desktop build's pictures of the same frames.
 web-test: web build
 	bash tools/web/test.sh
+
+# Figures of the browser build in headless Chromium (not part of test):
+# time to the first title frame, the download as gzip, and frames shown,
+# updates and GL passes per second on the title, a story step, a battle
+# with drags and a result, as JSON on stdout.
+web-bench: web
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/figures.mjs build-web/site

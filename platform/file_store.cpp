@@ -10,6 +10,10 @@
 #include <string>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -81,7 +85,14 @@ bool FileStore::Write(Stored what, std::string_view text) {
       cause = std::strerror(errno);
     if (!cause.empty()) ::unlink(temporary.c_str());
   }
-  if (cause.empty()) return true;
+  if (cause.empty()) {
+#ifdef __EMSCRIPTEN__
+    // The browser's files are in memory: its storage keeps them
+    // (platform/web/store.js).
+    EM_ASM({ Module['shionagiPersist'](); });
+#endif
+    return true;
+  }
   // Said once: the game goes on, and only forgets.
   if (writeFailureSaid_.insert(what).second)
     std::fprintf(stderr, "shionagi: %s: not saved, %s\n", path.c_str(), cause.c_str());

@@ -36,21 +36,34 @@ set_target_properties(shionagi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR} S
 # changes to it (tools/web/web-data.sh: the music compressed, the font added).
 add_subdirectory(assets)
 set(WEB_DATA ${CMAKE_BINARY_DIR}/web-data)
+# Made again whenever a source of the run-time folder changes (the assets
+# target alone says nothing of what it made), or a text the font is cut to.
+set(text_folders app menu battle story result scene game input)
+list(TRANSFORM text_folders PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE text_globs)
+list(TRANSFORM text_globs APPEND /*.cpp OUTPUT_VARIABLE cpp_globs)
+list(TRANSFORM text_globs APPEND /*.h OUTPUT_VARIABLE h_globs)
+file(GLOB_RECURSE WEB_DATA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${cpp_globs}
+     ${h_globs})
 add_custom_command(OUTPUT ${WEB_DATA}/.done
   COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/web-data.sh ${CMAKE_SOURCE_DIR} ${GAME_DIR} ${WEB_DATA}
   COMMAND ${CMAKE_COMMAND} -E touch ${WEB_DATA}/.done
-  DEPENDS assets ${CMAKE_SOURCE_DIR}/tools/web/web-data.sh ${CMAKE_SOURCE_DIR}/tools/web/subset-font.sh
+  DEPENDS assets ${WEB_DATA_SOURCES} ${CMAKE_SOURCE_DIR}/tools/web/web-data.sh
+          ${CMAKE_SOURCE_DIR}/tools/web/subset-font.sh ${CMAKE_SOURCE_DIR}/tools/web/encode-music.sh
   COMMENT "Preparing the browser's data" VERBATIM)
 add_custom_target(shionagi_web_data DEPENDS ${WEB_DATA}/.done)
 add_dependencies(shionagi shionagi_web_data)
-set_target_properties(shionagi PROPERTIES LINK_DEPENDS ${WEB_DATA}/.done)
+set_target_properties(shionagi PROPERTIES LINK_DEPENDS
+  "${WEB_DATA}/.done;${CMAKE_SOURCE_DIR}/platform/web/store.js")
 
 target_link_options(shionagi PRIVATE
   -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728 -sENVIRONMENT=web -sINVOKE_RUN=0
-  "-sEXPORTED_RUNTIME_METHODS=['callMain']"
-  # SDL2's audio needs these two JavaScript helpers; only Emscripten's own
-  # SDL2 port would ask for them. In a file: make and the shell both take $.
+  # FS for the tests, which break a kept file on purpose.
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS']"
+  -lidbfs.js --pre-js ${CMAKE_SOURCE_DIR}/platform/web/store.js
+  # SDL2's audio needs two JavaScript helpers that only Emscripten's own
+  # SDL2 port would ask for, and store.js sets the environment (ENV). In a
+  # file: make and the shell both take $.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web/library_funcs.json
   --preload-file ${WEB_DATA}/root@/)
 

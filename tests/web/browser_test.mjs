@@ -323,6 +323,65 @@ try {
     }
   }
 
+  // --- Settings kept in the browser's storage ------------------------------------
+  {
+    const {page, seen, server} = await open(site);
+    const started = async () => {
+      await answer(page, 'no');
+      await waitFor(page, () => (Module.shionagiFrames?.updates ?? 0) > 120);
+    };
+    // A key held across a few frames, as a person presses it.
+    const key = async (name) => {
+      await page.keyboard.down(name);
+      await new Promise((r) => setTimeout(r, 150));
+      await page.keyboard.up(name);
+      await new Promise((r) => setTimeout(r, 150));
+    };
+    // The pause menu's music row, where its level is written.
+    const musicRow = async (name) => {
+      await new Promise((r) => setTimeout(r, 300));
+      const path = join(work, `store-${name}.png`);
+      await page.screenshot({path, clip: {x: 140, y: 146, width: 360, height: 36}});
+      return path;
+    };
+    // The menu opens on its last row (back to the game); Down wraps to music.
+    const openOnMusic = async () => {
+      await key('Escape');
+      await key('ArrowDown');
+    };
+    await started();
+    await openOnMusic();
+    const atDefault = await musicRow('default');
+    await key('ArrowLeft');
+    const lowered = await musicRow('lowered');
+    await key('Escape');  // closing the menu keeps the settings
+    await waitFor(page, () => (Module.shionagiSaves ?? 0) > 0);
+    check(differing(atDefault, lowered, '360x36+0+0') > 0.02, 'Left lowers the music level in the pause menu');
+    await page.reload({waitUntil: 'load'});
+    await started();
+    await openOnMusic();
+    const reloaded = await musicRow('reloaded');
+    check(differing(reloaded, lowered, '360x36+0+0') <= kTolerance,
+          'the lowered music level is there after the page is loaded again');
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `keeping the settings logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    // A garbled kept file: the defaults, and one line naming it.
+    await page.evaluate(() => new Promise((done) => {
+      Module.FS.writeFile('/store/config/shionagi/settings.txt', 'music \u0000\u00ff garbled\n');
+      Module.FS.syncfs(false, done);
+    }));
+    await page.reload({waitUntil: 'load'});
+    await started();
+    await openOnMusic();
+    const afterGarbled = await musicRow('garbled');
+    check(differing(afterGarbled, atDefault, '360x36+0+0') <= kTolerance,
+          'a garbled settings file gives the default levels');
+    const lines = seen.warnings.filter((l) => l.includes('settings.txt'));
+    check(lines.length === 1 && seen.warnings.length === 1 && seen.errors.length === 0,
+          `a garbled settings file is named in one console line (${seen.warnings.join(' | ')})`);
+    await page.close();
+    server.close();
+  }
 } finally {
   await browser.close();
 }

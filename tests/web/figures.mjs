@@ -1,0 +1,93 @@
+// Figures of the browser build in headless Chromium (not a test: nothing
+// here passes or fails): navigation to the first title frame, the download
+// size as gzip, and for the title, a story step, a battle played with drags
+// and a result screen the frames shown per second, the game's updates per
+// second and the GL passes per frame shown. The play is the play-through
+// test's first route (route-1.script), held a while on a story step and on
+// its first result so that both can be measured.
+//
+// Usage: node figures.mjs SITE-DIR   (prints JSON)
+import {readFileSync, readdirSync} from 'node:fs';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import {serve} from '../../tools/web/serve.mjs';
+
+const site = process.argv[2];
+const figures = {};
+
+// What a static server sends, gzip at its usual level.
+let gz = 0;
+for (const f of readdirSync(site)) gz += gzipSync(readFileSync(join(site, f)), {level: 6}).length;
+figures.downloadGzipMB = +(gz / 1e6).toFixed(2);
+
+// The route with two pauses: 600 frames on the first story step and on the
+// first result (events after them come that much later).
+const text = readFileSync(new URL('route-1.script', import.meta.url), 'utf8');
+const seed = Number(/^# seed (\d+)/.exec(text)[1]);
+const kHold = 600, storyStep = 110, result = 2180;
+const events = text.split('\n').filter((l) => /^\d/.test(l)).map((l) => {
+  const [f, ...rest] = l.split(' ');
+  const frame = Number(f);
+  return [frame + (frame >= storyStep ? kHold : 0) + (frame >= result ? kHold : 0), ...rest];
+});
+// Frame ranges measured (by the update count, past each scene's first moments).
+const stretches = {
+  title: [20, 100],
+  storyStep: [storyStep + 120, storyStep + kHold - 10],
+  battleWithDrags: [125 + kHold + 180, 2175 + kHold],
+  result: [result + kHold + 30, result + 2 * kHold - 10],
+};
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+});
+try {
+  const server = await serve(site);
+  const page = await browser.newPage();
+  await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1});
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await page.evaluate((n, evs) => {
+    Module.shionagiSeed = n;
+    const canvas = Module.canvas;
+    let next = 0, x = 0, y = 0;
+    Module.shionagiBeforeFrame = (frame) => {
+      for (; next < evs.length && evs[next][0] <= frame; ++next) {
+        const [, kind, a, b] = evs[next];
+        if (kind === 'move') [x, y] = [Number(a), Number(b)];
+        const type = {move: 'mousemove', down: 'mousedown', up: 'mouseup'}[kind];
+        canvas.dispatchEvent(new MouseEvent(type, {clientX: x, clientY: y, button: 0,
+                                                   buttons: kind === 'down' ? 1 : 0, bubbles: true}));
+      }
+    };
+  }, seed, events);
+  await page.click('#no');
+  await page.waitForFunction(() => Module.shionagiFrames?.presented > 0, {polling: 50});
+  figures.firstTitleFrameMs = Math.round(await page.evaluate(() => Module.shionagiFrames.firstPresentedAt));
+  // Samples of the counters, taken by the page at each frame callback.
+  const samples = [];
+  const end = stretches.result[1];
+  while (true) {
+    const f = await page.evaluate(() => ({...Module.shionagiFrames}));
+    samples.push(f);
+    if (f.updates >= end) break;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  for (const [name, [from, to]] of Object.entries(stretches)) {
+    const a = samples.find((s) => s.updates >= from);
+    const b = [...samples].reverse().find((s) => s.updates <= to);
+    const seconds = (b.at - a.at) / 1000;
+    const shown = b.presented - a.presented;
+    figures[name] = {
+      fps: +(shown / seconds).toFixed(1),
+      updatesPerSecond: +((b.updates - a.updates) / seconds).toFixed(1),
+      glPassesPerShownFrame: shown ? +((b.glPasses - a.glPasses) / shown).toFixed(2) : 0,
+      glPassesPerSecond: +((b.glPasses - a.glPasses) / seconds).toFixed(1),
+    };
+  }
+  server.close();
+} finally {
+  await browser.close();
+}
+console.log(JSON.stringify(figures, null, 2));
