@@ -105,6 +105,11 @@ PauseMenu::Ask PauseMenu::Update(game::Settings& s) {
 
 void PauseMenu::Draw(const game::Settings& s, bool fullScreen) const {
   if (!open_) return;
+  // Opened during the title's fade, the menu still shows at full strength;
+  // the scene's mode is put back for its next frame.
+  int sceneMode = platform::kBlendNone, sceneParam = 0;
+  platform::GetBlendMode(&sceneMode, &sceneParam);
+  platform::SetBlendMode(platform::kBlendNone, 0);
   constexpr platform::Color kInk = 0x1d2740;
   constexpr platform::Color kFaint = 0x8a93a8;
   platform::DrawImage(0, 0, panel_, true);
@@ -131,6 +136,7 @@ void PauseMenu::Draw(const game::Settings& s, bool fullScreen) const {
     if (!value.empty()) platform::DrawText(kValueLeft + 12, y, value.c_str(), kInk, font_);
   }
   cursor_.DrawPointer();
+  platform::SetBlendMode(sceneMode, sceneParam);
 }
 
 }  // namespace menu

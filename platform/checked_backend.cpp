@@ -118,7 +118,12 @@ int CheckedBackend::DrawBox(int x1, int y1, int x2, int y2, Color color, bool fi
 
 int CheckedBackend::SetBlendMode(int mode, int param) {
   if (mode != kBlendNone && mode != kBlendAlpha) return -1;
-  return inner_->SetBlendMode(mode, param);
+  const int result = inner_->SetBlendMode(mode, param);
+  if (result == 0) {
+    blendMode_ = mode;
+    blendParam_ = param;
+  }
+  return result;
 }
 
 int CheckedBackend::DeleteImage(ImageHandle image) {

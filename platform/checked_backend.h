@@ -87,6 +87,9 @@ class CheckedBackend final : public Backend {
                        bool transparent, bool mirrored) override;
   int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
   int SetBlendMode(int mode, int param) override;
+  // What the last accepted SetBlendMode set.
+  int blendMode() const { return blendMode_; }
+  int blendParam() const { return blendParam_; }
   int DeleteImage(ImageHandle image) override;
   int GetImageSize(ImageHandle image, int* width, int* height) override;
 
@@ -128,6 +131,7 @@ class CheckedBackend final : public Backend {
 
   std::unique_ptr<Backend> inner_;
   bool running_ = false;
+  int blendMode_ = kBlendNone, blendParam_ = 0;
   LiveHandles<ImageHandle> images_;
   LiveHandles<FontHandle> fonts_;
   LiveHandles<SoundHandle> sounds_;

@@ -86,6 +86,11 @@ int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
   FORWARD(-1, DrawBox(x1, y1, x2, y2, color, filled));
 }
 int SetBlendMode(int mode, int param) { FORWARD(-1, SetBlendMode(mode, param)); }
+void GetBlendMode(int* mode, int* param) {
+  const CheckedBackend* b = Installed().get();
+  *mode = b != nullptr ? b->blendMode() : kBlendNone;
+  *param = b != nullptr ? b->blendParam() : 0;
+}
 int DeleteImage(ImageHandle image) { FORWARD(-1, DeleteImage(image)); }
 int GetImageSize(ImageHandle image, int* w, int* h) { FORWARD(-1, GetImageSize(image, w, h)); }
 

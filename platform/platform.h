@@ -91,6 +91,10 @@ int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle ima
                      bool transparent, bool mirrored = false);
 int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled);
 int SetBlendMode(int mode, int param);
+// The mode and parameter last set (kBlendNone and 0 before any), so that a
+// layer drawn over a scene can draw at full strength and leave the scene's
+// mode as it found it.
+void GetBlendMode(int* mode, int* param);
 int DeleteImage(ImageHandle image);
 int GetImageSize(ImageHandle image, int* width, int* height);
 

@@ -165,6 +165,41 @@ TEST(PauseMenu, FallingOrbsAndTheOpponentsBlinkHoldStillUnderIt) {
   EXPECT_TRUE(moving());
 }
 
+// Opened during the title's fade, which leaves its see-through mode set for
+// whatever comes next, the menu draws at full strength and hands the fade
+// its mode back.
+TEST(PauseMenu, OverTheTitlesFadeItShowsAtFullStrength) {
+  game::Remembered remembered;
+  GameHarness h(scene::Menu);
+  h.UseComforts(remembered);
+  h.Run(5);
+  h.ClickAt(160, 360);  // single play: the fade begins
+  h.Run(40);
+  Tap(h, key::kEscape);
+  const std::vector<platform::Record> frame = h.Step();
+  int mode = -1, param = -1, sceneMode = -1, sceneParam = -1;
+  bool menuDrawn = false;
+  for (const platform::Record& r : frame) {
+    if (r.op == "SetBlendMode") {
+      mode = static_cast<int>(r.Int("mode"));
+      param = static_cast<int>(r.Int("param"));
+      continue;
+    }
+    if (r.op == "DrawImage" && r.Str("image") == "img/pause.png") {
+      menuDrawn = true;
+      EXPECT_EQ(mode, platform::kBlendNone);
+    } else if (!menuDrawn) {
+      sceneMode = mode;
+      sceneParam = param;
+    }
+  }
+  ASSERT_TRUE(menuDrawn);
+  EXPECT_EQ(sceneMode, platform::kBlendAlpha) << "the fade had not begun";
+  EXPECT_LT(sceneParam, 255);
+  EXPECT_EQ(mode, sceneMode);
+  EXPECT_EQ(param, sceneParam);
+}
+
 TEST(PauseMenu, NoClickOrKeyReachesTheStoryUnderIt) {
   game::Remembered remembered;
   GameHarness h(scene::Game1);
