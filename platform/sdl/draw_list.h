@@ -37,7 +37,7 @@ struct DrawKey {
   ShaderHandle shader = kNoHandle;
   float opacity = 1.0f;
   Color color = 0;
-  std::array<int, 6> rect{};  // copies: x, y, w, h, destination x, y
+  std::array<int, 8> rect{};  // copies: x, y, w, h, then destination x, y, w, h (device pixels)
   int firstVertex = 0, vertexCount = 0, constants = -1;
   bool operator==(const DrawKey&) const = default;
 };

@@ -23,6 +23,22 @@ inline constexpr bool kEs = false;
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
 #endif
 
+// The order of a texel's bytes in every texture. On the desktop textures
+// hold them as the window does (blue, green, red, alpha: the order Mesa's
+// software rasteriser keeps a window in), which it copies and draws at its
+// fastest; a frame then reaches the window as a copy of memory rather than a
+// pass that swaps every pixel's red and blue. An unsized format lets the
+// driver keep the order it is given. ES takes RGBA only.
+#ifdef __EMSCRIPTEN__
+inline constexpr GLint kTexelFormat = GL_RGBA8;
+inline constexpr GLenum kTexelOrder = GL_RGBA;
+inline constexpr bool kTexelsBgra = false;
+#else
+inline constexpr GLint kTexelFormat = GL_RGBA;
+inline constexpr GLenum kTexelOrder = GL_BGRA;
+inline constexpr bool kTexelsBgra = true;
+#endif
+
 // What SDL is asked for before the context is made.
 void RequestContext();
 

@@ -19,8 +19,12 @@ std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
 bool SdlKit::IsSoundPlaying(SoundHandle sound) { return sound_.IsPlaying(sound); }
 
 FileCounts SdlKit::fileCounts() const {
-  return {pictures_.live(), pictures_.decodes(), sound_.liveFiles(), sound_.fileDecodes(),
-          static_cast<int>(textCache_.size())};
+  return {pictures_.live(),
+          pictures_.decodes(),
+          sound_.liveFiles(),
+          sound_.fileDecodes(),
+          static_cast<int>(textCache_.size()),
+          static_cast<int>(textCache_.rendered())};
 }
 
 }  // namespace platform::sdl

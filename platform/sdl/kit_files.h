@@ -14,7 +14,8 @@ struct FileCounts {
   int pictureDecodes = 0;  // picture decodes since the backend was made
   int soundFiles = 0;
   int soundDecodes = 0;
-  int textRows = 0;  // rendered text rows kept for drawing again
+  int textRows = 0;     // rendered text rows kept for drawing again
+  int textRenders = 0;  // text rows rendered since the start
 };
 
 // Empty when `backend` is not the SDL backend.

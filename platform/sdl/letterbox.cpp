@@ -33,4 +33,36 @@ BufferPoint WindowToBuffer(int windowX, int windowY, const ViewRect& view, int b
   return {static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy))};
 }
 
+ViewScale ScaleBetween(int deviceWidth, int deviceHeight, int logicalWidth, int logicalHeight) {
+  if (deviceWidth <= 0 || deviceHeight <= 0 || logicalWidth <= 0 || logicalHeight <= 0) return {};
+  return {static_cast<float>(deviceWidth) / static_cast<float>(logicalWidth),
+          static_cast<float>(deviceHeight) / static_cast<float>(logicalHeight)};
+}
+
+int DeviceLength(int logical, float scale) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(logical) * scale)));
+}
+
+std::array<Point2, 4> QuadOnDevice(const std::array<Point2, 4>& logical, ViewScale scale) {
+  std::array<Point2, 4> device{};
+  if (scale.unit()) return logical;
+  const auto& [tl, tr, br, bl] = logical;
+  const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
+  for (std::size_t i = 0; i < device.size(); ++i) {
+    device[i] = {logical[i].x * scale.x, logical[i].y * scale.y};
+    if (upright) device[i] = {std::round(device[i].x), std::round(device[i].y)};
+  }
+  return device;
+}
+
+ViewRect RectOnDevice(int x, int y, int width, int height, ViewScale scale) {
+  // The same float product and rounding as QuadOnDevice, so that a box and a
+  // picture sharing an edge share it on the device too.
+  const auto at = [](int v, float s) {
+    return static_cast<int>(std::round(static_cast<float>(v) * s));
+  };
+  const int left = at(x, scale.x), top = at(y, scale.y);
+  return {left, top, at(x + width, scale.x) - left, at(y + height, scale.y) - top};
+}
+
 }  // namespace platform::sdl

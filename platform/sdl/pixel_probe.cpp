@@ -20,6 +20,21 @@ std::optional<FrameReport> LastFrameReport(Backend& backend) {
   return kit->frameReport();
 }
 
+std::optional<PixelSize> DevicePixelSize(Backend& backend, ImageHandle screen) {
+  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  if (kit == nullptr) return std::nullopt;
+  return kit->DevicePixelSize(screen);
+}
+
+std::optional<PixelSize> SdlKit::DevicePixelSize(ImageHandle screen) {
+  if (!running_) return std::nullopt;
+  if (screen == kBackBuffer)
+    return PixelSize{renderer_->backBuffer().width, renderer_->backBuffer().height};
+  const ImageCell* cell = FindImage(screen);
+  if (cell == nullptr) return std::nullopt;
+  return PixelSize{cell->surface->width, cell->surface->height};
+}
+
 std::optional<std::vector<Rgba>> SdlKit::ReadPixels(ImageHandle screen, int x, int y, int w,
                                                     int h) {
   if (!running_) return std::nullopt;
@@ -43,10 +58,12 @@ std::optional<std::vector<Rgba>> SdlKit::ReadPixels(ImageHandle screen, int x, i
 namespace platform::sdl {
 
 bool SaveBackBufferPng(Backend& backend, const char* path) {
-  auto pixels = ReadPixels(backend, kBackBuffer, 0, 0, kScreenWidth, kScreenHeight);
+  const auto size = DevicePixelSize(backend, kBackBuffer);
+  if (!size) return false;
+  auto pixels = ReadPixels(backend, kBackBuffer, 0, 0, size->width, size->height);
   if (!pixels || path == nullptr) return false;
-  SurfacePtr image(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels->data(), kScreenWidth, kScreenHeight, 32, kScreenWidth * 4, SDL_PIXELFORMAT_ABGR8888));
+  SurfacePtr image(SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), size->width, size->height, 32,
+                                                      size->width * 4, SDL_PIXELFORMAT_ABGR8888));
   if (!image) return false;
   // Row 0 of the buffer is its top, as in a PNG; the screen is opaque.
   for (auto& p : *pixels) p[3] = 255;

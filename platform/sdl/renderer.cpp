@@ -11,7 +11,7 @@
 namespace platform::sdl {
 namespace {
 
-// Positions arrive in target pixels, y down. Targets are stored top row
+// Positions arrive in device pixels of the target, y down. Targets are stored top row
 // first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
 constexpr const char* kVertexBody = R"(in vec2 position;
 in vec2 texCoord;
@@ -28,10 +28,25 @@ out vec4 fragColor;
 uniform sampler2D image;
 uniform vec4 tint;
 uniform float keepAlpha;
+// The cell's texel centres at its edges: a cell of a strip never blends in
+// its neighbour's texels, however it is scaled.
+uniform vec4 cell;
 void main() {
-  vec4 texel = texture(image, uv);
+  vec4 texel = texture(image, clamp(uv, cell.xy, cell.zw));
   texel.a = mix(1.0, texel.a, keepAlpha);
   fragColor = texel * tint;
+}
+)";
+
+// Texel for texel (or a fill): a pixel's centre is a texel's, so the cell's
+// clamp changes nothing, and the alpha is the texel's own. The fewer steps
+// let the software rasteriser take its fast path for plain textured quads.
+constexpr const char* kPlainFragmentBody = R"(in vec2 uv;
+out vec4 fragColor;
+uniform sampler2D image;
+uniform vec4 tint;
+void main() {
+  fragColor = texture(image, uv) * tint;
 }
 )";
 
@@ -57,7 +72,8 @@ GlTexture NewTexture(int width, int height, const void* pixels, int rowLength) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, gl::kTexelFormat, width, height, 0, gl::kTexelOrder,
+               GL_UNSIGNED_BYTE, pixels);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   return texture;
 }
@@ -96,21 +112,31 @@ bool Whole(float v) { return v == std::floor(v); }
 // unscaled, unturned and on whole pixels reads texel centres only, which
 // nearest filtering gives at a lower price; a whole picture drawn smaller
 // is read from mipmaps, which average what bilinear would skip.
+//
+// In a window larger than 640 x 480 a picture drawn at its own size comes
+// from the denser file that covers the window's scale, which it shrinks by
+// at most half: bilinear filtering reads every texel there, and mipmaps
+// would only blend in a blurred level (and cost more). So there only a
+// picture drawn smaller than its own size is read from mipmaps.
 enum class Sampling { Linear, Nearest, Trilinear };
 
-Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
+Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, ViewScale view) {
   const auto& [tl, tr, br, bl] = c;
+  const Surface& s = *cell.surface;
+  const float texelsAcross = static_cast<float>(cell.width) * s.scale.x;
+  const float texelsDown = static_cast<float>(cell.height) * s.scale.y;
   const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
-  if (upright && std::abs(tr.x - tl.x) == static_cast<float>(cell.width) &&
-      std::abs(bl.y - tl.y) == static_cast<float>(cell.height) && Whole(tl.x) && Whole(tl.y))
+  if (upright && std::abs(tr.x - tl.x) == texelsAcross && std::abs(bl.y - tl.y) == texelsDown &&
+      Whole(tl.x) && Whole(tl.y))
     return Sampling::Nearest;
   const float across = std::hypot(tr.x - tl.x, tr.y - tl.y);
   const float down = std::hypot(bl.x - tl.x, bl.y - tl.y);
-  const Surface& s = *cell.surface;
-  const bool whole = cell.x == 0 && cell.y == 0 && cell.width == s.width && cell.height == s.height;
-  if (whole && !s.framebuffer && across < static_cast<float>(cell.width) &&
-      down < static_cast<float>(cell.height))
-    return Sampling::Trilinear;
+  const bool whole = cell.x == 0 && cell.y == 0 && texelsAcross == static_cast<float>(s.width) &&
+                     texelsDown == static_cast<float>(s.height);
+  // What it shrinks: the texels, at 1:1; the picture's own size, larger.
+  const float fullAcross = view.unit() ? texelsAcross : static_cast<float>(cell.width) * view.x;
+  const float fullDown = view.unit() ? texelsDown : static_cast<float>(cell.height) * view.y;
+  if (whole && !s.framebuffer && across < fullAcross && down < fullDown) return Sampling::Trilinear;
   return Sampling::Linear;
 }
 
@@ -134,8 +160,24 @@ bool Renderer::Init() {
   targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
   tintLoc_ = glGetUniformLocation(program_.get(), "tint");
   keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
+  cellLoc_ = glGetUniformLocation(program_.get(), "cell");
   glUseProgram(program_.get());
   glUniform1i(glGetUniformLocation(program_.get(), "image"), 0);
+
+  GlShader plain = CompileBuiltIn(GL_FRAGMENT_SHADER, kPlainFragmentBody);
+  if (!plain) return false;
+  plainProgram_ = GlProgram(glCreateProgram());
+  glAttachShader(plainProgram_.get(), vertex.get());
+  glAttachShader(plainProgram_.get(), plain.get());
+  glBindAttribLocation(plainProgram_.get(), 0, "position");
+  glBindAttribLocation(plainProgram_.get(), 1, "texCoord");
+  glLinkProgram(plainProgram_.get());
+  glGetProgramiv(plainProgram_.get(), GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) return false;
+  plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
+  plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
+  glUseProgram(plainProgram_.get());
+  glUniform1i(glGetUniformLocation(plainProgram_.get(), "image"), 0);
 
   GLuint id = 0;
   glGenVertexArrays(1, &id);
@@ -161,12 +203,12 @@ bool Renderer::Init() {
   Assign(*white);
   white_ = {std::move(white), 0, 0, 1, 1};
 
-  backBuffer_.texture = NewTexture(kScreenWidth, kScreenHeight, nullptr, 0);
-  backBuffer_.width = kScreenWidth;
-  backBuffer_.height = kScreenHeight;
   backBuffer_.hasAlpha = false;
   Assign(backBuffer_);
-  if (!AttachFramebuffer(backBuffer_)) return false;
+  screens_.clear();
+  resampled_.Clear();
+  shaderScratch_ = Surface{};
+  if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = gl::CanCopyImages();
   canStoreLevels_ = gl::CanStoreLevels();
@@ -189,8 +231,10 @@ bool Renderer::Init() {
 
 std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   if (pixels == nullptr || pixels->w <= 0 || pixels->h <= 0) return nullptr;
-  // RGBA bytes in memory order, whatever the file held.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ABGR8888, 0);
+  // The textures' byte order, whatever the file held (ARGB8888 is B, G, R, A
+  // in memory on the little-endian machines the game runs on).
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(
+      pixels, gl::kTexelsBgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, 0);
   if (rgba == nullptr) return nullptr;
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
@@ -209,6 +253,7 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   s->texture = NewTexture(source.width, source.height, nullptr, 0);
   s->width = source.width;
   s->height = source.height;
+  s->scale = source.scale;
   s->hasAlpha = source.hasAlpha;
   s->opaque = source.opaque;
   Assign(*s);
@@ -229,22 +274,63 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   return complete ? s : nullptr;
 }
 
+bool Renderer::MakeTarget(Surface& s, int width, int height) {
+  s.texture = NewTexture(width, height, nullptr, 0);
+  s.width = width;
+  s.height = height;
+  s.mipmapped = false;
+  if (!AttachFramebuffer(s)) return false;
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, s.hasAlpha ? 0.0f : 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return true;
+}
+
 std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAlpha) {
   if (width <= 0 || height <= 0) return nullptr;
   auto s = std::make_shared<Surface>();
-  s->texture = NewTexture(width, height, nullptr, 0);
-  s->width = width;
-  s->height = height;
   s->hasAlpha = withAlpha;
   s->opaque = !withAlpha;
   Assign(*s);
-  const bool complete = AttachFramebuffer(*s);
-  if (complete) {
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, withAlpha ? 0.0f : 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+  const ViewScale at = backBuffer_.scale;
+  const int w = DeviceLength(width, at.x), h = DeviceLength(height, at.y);
+  if (!MakeTarget(*s, w, h)) return nullptr;
+  s->scale = ScaleBetween(w, h, width, height);
+  std::erase_if(screens_, [](const auto& screen) { return screen.expired(); });
+  screens_.push_back(s);
+  return s;
+}
+
+bool Renderer::ResizeBackBuffer(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == backBuffer_.width && height == backBuffer_.height))
+    return false;
+  Flush();
+  backBuffer_.scale = ScaleBetween(width, height, kScreenWidth, kScreenHeight);
+  MakeTarget(backBuffer_, width, height);
+  ++backBuffer_.version;
+  resampled_.Clear();
+  lastValid_ = false;
+  for (const auto& weak : screens_) {
+    const std::shared_ptr<Surface> screen = weak.lock();
+    if (!screen) continue;
+    // The screen's logical size stays; its pixels follow the back buffer's.
+    const int logicalW = static_cast<int>(std::lround(screen->width / screen->scale.x));
+    const int logicalH = static_cast<int>(std::lround(screen->height / screen->scale.y));
+    Surface old;
+    old.texture = std::move(screen->texture);
+    old.framebuffer = std::move(screen->framebuffer);
+    const int oldW = screen->width, oldH = screen->height;
+    const int w = DeviceLength(logicalW, backBuffer_.scale.x);
+    const int h = DeviceLength(logicalH, backBuffer_.scale.y);
+    if (!MakeTarget(*screen, w, h)) continue;
+    screen->scale = ScaleBetween(w, h, logicalW, logicalH);
+    ++screen->version;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, old.framebuffer.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen->framebuffer.get());
+    glBlitFramebuffer(0, 0, oldW, oldH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
-  return complete ? s : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
 }
 
 void Renderer::SetTarget(const std::shared_ptr<Surface>& surface) {
@@ -294,13 +380,28 @@ void Renderer::RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad) 
 void Renderer::DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corners, bool useAlpha,
                         bool mirrored) {
   if (!cell.surface) return;
+  RecordCell(cell, QuadOnDevice(corners, target_->scale), useAlpha, mirrored);
+}
+
+void Renderer::DrawCellOnPixels(const ImageCell& cell, int x, int y) {
+  if (!cell.surface) return;
+  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const float fr = fx + static_cast<float>(cell.width) * cell.surface->scale.x;
+  const float fb = fy + static_cast<float>(cell.height) * cell.surface->scale.y;
+  RecordCell(cell, {{{fx, fy}, {fr, fy}, {fr, fb}, {fx, fb}}}, true, false);
+}
+
+void Renderer::RecordCell(const ImageCell& cell, const std::array<Point2, 4>& device, bool useAlpha,
+                          bool mirrored) {
   const Surface& s = *cell.surface;
-  float u0 = static_cast<float>(cell.x) / s.width;
-  float u1 = static_cast<float>(cell.x + cell.width) / s.width;
-  const float v0 = static_cast<float>(cell.y) / s.height;
-  const float v1 = static_cast<float>(cell.y + cell.height) / s.height;
+  const float w = static_cast<float>(s.width) / s.scale.x;
+  const float h = static_cast<float>(s.height) / s.scale.y;
+  float u0 = static_cast<float>(cell.x) / w;
+  float u1 = static_cast<float>(cell.x + cell.width) / w;
+  const float v0 = static_cast<float>(cell.y) / h;
+  const float v1 = static_cast<float>(cell.y + cell.height) / h;
   if (mirrored) std::swap(u0, u1);
-  const auto& [tl, tr, br, bl] = corners;
+  const auto& [tl, tr, br, bl] = device;
   const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, v0},
                                         {tr.x, tr.y, u1, v0},
                                         {br.x, br.y, u1, v1},
@@ -310,14 +411,16 @@ void Renderer::DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corn
   DrawKey key;
   key.kind = DrawKind::Cell;
   key.keepAlpha = useAlpha && s.hasAlpha;
-  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, corners));
+  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device, target_->scale));
   RecordQuad(key, frame_.Hold(cell.surface), quad.data());
 }
 
 void Renderer::FillRect(int x, int y, int w, int h, Color color) {
   if (w <= 0 || h <= 0) return;
-  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-  const auto fr = static_cast<float>(x + w), fb = static_cast<float>(y + h);
+  const ViewRect r = RectOnDevice(x, y, w, h, target_->scale);
+  if (r.width <= 0 || r.height <= 0) return;
+  const auto fx = static_cast<float>(r.x), fy = static_cast<float>(r.y);
+  const auto fr = static_cast<float>(r.x + r.width), fb = static_cast<float>(r.y + r.height);
   const std::array<DrawVertex, 6> quad{{{fx, fy, 0, 0},
                                         {fr, fy, 0, 0},
                                         {fr, fb, 0, 0},
@@ -332,15 +435,20 @@ void Renderer::FillRect(int x, int y, int w, int h, Color color) {
 
 bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destination) {
   if (!destination.surface || destination.surface.get() == target_) return false;
-  // Clip to the source target and to the destination cell.
+  // Clip to the source target and to the destination cell, in logical pixels.
+  const int targetW = static_cast<int>(std::lround(target_->width / target_->scale.x));
+  const int targetH = static_cast<int>(std::lround(target_->height / target_->scale.y));
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min({x + w, target_->width, x0 + destination.width});
-  const int y1 = std::min({y + h, target_->height, y0 + destination.height});
+  const int x1 = std::min({x + w, targetW, x0 + destination.width});
+  const int y1 = std::min({y + h, targetH, y0 + destination.height});
   if (x1 <= x0 || y1 <= y0) return false;
+  const ViewRect from = RectOnDevice(x0, y0, x1 - x0, y1 - y0, target_->scale);
+  const ViewRect to = RectOnDevice(destination.x + (x0 - x), destination.y + (y0 - y), x1 - x0,
+                                   y1 - y0, destination.surface->scale);
   DrawKey key;
   key.kind = DrawKind::Copy;
   key.target = target_->id;
-  key.rect = {x0, y0, x1 - x0, y1 - y0, destination.x + (x0 - x), destination.y + (y0 - y)};
+  key.rect = {from.x, from.y, from.width, from.height, to.x, to.y, to.width, to.height};
   DrawOp op;
   op.target = target_;
   if (target_ != &backBuffer_) frame_.Hold(heldTarget_);
@@ -366,9 +474,10 @@ void Renderer::DrawWithShader(
   key.constants = frame_.AddConstants(constants);
   key.vertexCount = triangleCount * 3;
   key.firstVertex = -1;
+  const ViewScale scale = target_->scale;
   for (int i = 0; i < key.vertexCount; ++i) {
     const ShaderVertex& v = vertices[i];
-    const DrawVertex d{v.x, v.y, v.u, v.v};
+    const DrawVertex d{v.x * scale.x, v.y * scale.y, v.u, v.v};
     const int at = frame_.AddVertices(&d, 1);
     if (key.firstVertex < 0) key.firstVertex = at;
   }
@@ -385,13 +494,14 @@ void Renderer::DrawWithShader(
 
 bool Renderer::HidesAll(const DrawOp& op) const {
   const DrawKey& k = op.key;
-  if (k.kind != DrawKind::Cell || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
-      k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
+  if (k.kind != DrawKind::Cell || k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
     return false;
+  // An upright quad (vertices 0, 1, 2 and 5 are its corners) whose first
+  // and third corners span the target.
   const DrawVertex* v = frame_.vertices(k.firstVertex);
+  if (!(v[0].y == v[1].y && v[5].y == v[2].y && v[0].x == v[5].x && v[1].x == v[2].x)) return false;
   const float right = static_cast<float>(op.target->width);
   const float bottom = static_cast<float>(op.target->height);
-  // Nearest sampling means an upright quad: its first and third corners span it.
   return std::min(v[0].x, v[2].x) <= 0 && std::min(v[0].y, v[2].y) <= 0 &&
          std::max(v[0].x, v[2].x) >= right && std::max(v[0].y, v[2].y) >= bottom;
 }
@@ -452,6 +562,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
+  resampled_.EndFrame();
   return !still;
 }
 
@@ -465,6 +576,7 @@ void Renderer::DropFrame() {
   if (repeats) last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
+  resampled_.EndFrame();
   lastValid_ = repeats;
 }
 
@@ -497,7 +609,10 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
 void Renderer::Execute(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  if (k.kind == DrawKind::Cell && CopyTexels(op)) return;
+  if (k.kind == DrawKind::Cell) {
+    if (DrawResampled(op)) return;
+    if (CopyTexels(op, frame_.vertices(k.firstVertex))) return;
+  }
   if (k.kind != DrawKind::Copy) ++passes_;
   switch (k.kind) {
     case DrawKind::Clear:
@@ -505,54 +620,35 @@ void Renderer::Execute(const DrawOp& op) {
       glClearColor(0, 0, 0, target->hasAlpha ? 0.0f : 1.0f);
       glClear(GL_COLOR_BUFFER_BIT);
       return;
-    case DrawKind::Copy:
+    case DrawKind::Copy: {
+      const auto& r = k.rect;
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, k.rect[4], k.rect[5], k.rect[0], k.rect[1], k.rect[2],
-                          k.rect[3]);
-      return;
-    case DrawKind::Cell:  // not copied: drawn like a fill
-    case DrawKind::Fill: {
-      BindForDrawing(target);
-      glUseProgram(program_.get());
-      glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
-                  static_cast<float>(target->height));
-      if (k.kind == DrawKind::Fill)
-        glUniform4f(tintLoc_, ((k.color >> 16) & 0xff) / 255.0f, ((k.color >> 8) & 0xff) / 255.0f,
-                    (k.color & 0xff) / 255.0f, k.opacity);
-      else
-        glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
-      glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-      GLuint sampler = 0;
-      if (k.kind == DrawKind::Fill) {
-        sampler = nearest_.get();
-      } else if (static_cast<Sampling>(k.sampling) == Sampling::Nearest) {
-        sampler = nearest_.get();
-      } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
-        if (!op.source->mipmapped) {
-          MakeLevels(*op.source);
-          BindForDrawing(target);
-          glUseProgram(program_.get());
-          glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
-                      static_cast<float>(target->height));
-          glUniform4f(tintLoc_, 1, 1, 1, k.opacity);
-          glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
-          glActiveTexture(GL_TEXTURE0);
-          glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-        }
-        sampler = trilinear_.get();
+      if (r[2] == r[6] && r[3] == r[7]) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r[4], r[5], r[0], r[1], r[2], r[3]);
+        return;
       }
-      glBindSampler(0, sampler);
-      // At full opacity an opaque result replaces what is below, blended or not.
-      SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
-      Stream(frame_.vertices(k.firstVertex), k.vertexCount);
-      glBindSampler(0, 0);
+      // Into a picture of another scale (a file picture captured into while
+      // the window is larger): scaled on the way.
+      GLuint id = 0;
+      glGenFramebuffers(1, &id);
+      const GlFramebuffer writer(id);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                             op.source->texture.get(), 0);
+      // The picture is written whole, whatever box of the screen is being drawn.
+      if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+      glBlitFramebuffer(r[0], r[1], r[0] + r[2], r[1] + r[3], r[4], r[5], r[4] + r[6], r[5] + r[7],
+                        GL_COLOR_BUFFER_BIT, GL_LINEAR);
+      if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       return;
     }
+    case DrawKind::Cell:  // not copied: drawn like a fill
+    case DrawKind::Fill: DrawQuads(op, frame_.vertices(k.firstVertex)); return;
     case DrawKind::Shader: {
+      if (DrawShaderAtLogicalSize(op)) return;
       BindForDrawing(target);
       glUseProgram(op.program);
       op.shader->Apply(frame_.constants(k.constants), static_cast<float>(target->width),
@@ -577,12 +673,197 @@ void Renderer::Execute(const DrawOp& op) {
   }
 }
 
-bool Renderer::CopyTexels(const DrawOp& op) {
+void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
+  const DrawKey& k = op.key;
+  Surface* target = op.target;
+  const auto sampling = static_cast<Sampling>(k.sampling);
+  if (sampling == Sampling::Trilinear && !op.source->mipmapped) MakeLevels(*op.source);
+  BindForDrawing(target);
+  float tint[4] = {1, 1, 1, k.opacity};
+  if (k.kind == DrawKind::Fill) {
+    tint[0] = ((k.color >> 16) & 0xff) / 255.0f;
+    tint[1] = ((k.color >> 8) & 0xff) / 255.0f;
+    tint[2] = (k.color & 0xff) / 255.0f;
+  }
+  const bool plain = k.kind == DrawKind::Fill ||
+                     (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
+  if (plain) {
+    glUseProgram(plainProgram_.get());
+    glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
+                static_cast<float>(target->height));
+    glUniform4fv(plainTintLoc_, 1, tint);
+  } else {
+    glUseProgram(program_.get());
+    glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
+                static_cast<float>(target->height));
+    glUniform4fv(tintLoc_, 1, tint);
+    glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
+    SetCellBounds(k.kind == DrawKind::Cell ? vertices : nullptr, *op.source);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+  GLuint sampler = 0;
+  if (k.kind == DrawKind::Fill) {
+    sampler = nearest_.get();
+  } else if (static_cast<Sampling>(k.sampling) == Sampling::Nearest) {
+    sampler = nearest_.get();
+  } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
+    sampler = trilinear_.get();
+  }
+  glBindSampler(0, sampler);
+  // At full opacity an opaque result replaces what is below, blended or not.
+  SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
+  Stream(vertices, k.vertexCount);
+  glBindSampler(0, 0);
+}
+
+bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  Surface* target = op.target;
+  if (target != &backBuffer_ || target->scale.unit() || k.opacity < 1.0f || k.vertexCount != 6)
+    return false;
+  // Two triangles with their corners on one upright rectangle of whole
+  // logical pixels, each half of it.
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  std::array<Point2, 6> at{};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    at[i] = {std::round(v[i].x / target->scale.x), std::round(v[i].y / target->scale.y)};
+    x0 = std::min(x0, at[i].x), x1 = std::max(x1, at[i].x);
+    y0 = std::min(y0, at[i].y), y1 = std::max(y1, at[i].y);
+  }
+  float area = 0;
+  for (std::size_t t = 0; t < 6; t += 3) {
+    for (std::size_t i = t; i < t + 3; ++i)
+      if ((at[i].x != x0 && at[i].x != x1) || (at[i].y != y0 && at[i].y != y1)) return false;
+    area += std::abs((at[t + 1].x - at[t].x) * (at[t + 2].y - at[t].y) -
+                     (at[t + 2].x - at[t].x) * (at[t + 1].y - at[t].y)) /
+            2;
+  }
+  const bool sameHalf = (at[0].x + at[1].x + at[2].x == at[3].x + at[4].x + at[5].x) &&
+                        (at[0].y + at[1].y + at[2].y == at[3].y + at[4].y + at[5].y);
+  if (x1 <= x0 || y1 <= y0 || area != (x1 - x0) * (y1 - y0) || sameHalf) return false;
+
+  if (shaderScratch_.width != kScreenWidth || shaderScratch_.height != kScreenHeight) {
+    shaderScratch_.hasAlpha = false;
+    if (!MakeTarget(shaderScratch_, kScreenWidth, kScreenHeight)) return false;
+  }
+  std::array<DrawVertex, 6> logical{};
+  for (std::size_t i = 0; i < logical.size(); ++i) logical[i] = {at[i].x, at[i].y, v[i].u, v[i].v};
+  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  BindForDrawing(&shaderScratch_);
+  glUseProgram(op.program);
+  op.shader->Apply(frame_.constants(k.constants), static_cast<float>(kScreenWidth),
+                   static_cast<float>(kScreenHeight));
+  for (int i = 0; i < kShaderTextureStages; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, op.stages[i] ? op.stages[i]->texture.get() : 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  SetBlending(false);
+  Stream(logical.data(), 6);
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+  // Stretched onto the target's pixels; rows of both are stored top first.
+  const ViewRect to =
+      RectOnDevice(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                   static_cast<int>(y1 - y0), target->scale);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shaderScratch_.framebuffer.get());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->framebuffer.get());
+  glBlitFramebuffer(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                    static_cast<int>(y1), to.x, to.y, to.x + to.width, to.y + to.height,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  ++passes_;
+  return true;
+}
+
+bool Renderer::DrawResampled(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  const Surface& source = *op.source;
+  if (op.target->scale.unit() || source.framebuffer || k.vertexCount != 6 ||
+      static_cast<Sampling>(k.sampling) == Sampling::Nearest)
+    return false;
+  // Upright, left to right and top to bottom, on whole device pixels; a
+  // mirrored picture reads its texture from right to left.
+  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
+  if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
+        tl.y < br.y && tl.v < br.v && Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y)))
+    return false;
+  const bool mirrored = tl.u > br.u;
+  const ResampleKey key{source.id,
+                        source.version,
+                        {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
+                        static_cast<int>(br.x - tl.x),
+                        static_cast<int>(br.y - tl.y),
+                        k.sampling};
+  bool makeNow = false;
+  const Surface* picture = resampled_.Find(key, makeNow);
+  if (picture == nullptr) {
+    if (!makeNow) return false;
+    auto made = Resample(*op.source, key);
+    if (!made) return false;
+    picture = made.get();
+    resampled_.Keep(key, std::move(made));
+  }
+  const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+  const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, 0},
+                                        {tr.x, tr.y, u1, 0},
+                                        {br.x, br.y, u1, 1},
+                                        {tl.x, tl.y, u0, 0},
+                                        {br.x, br.y, u1, 1},
+                                        {bl.x, bl.y, u0, 1}}};
+  DrawOp one = op;
+  one.source = const_cast<Surface*>(picture);
+  one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
+  if (CopyTexels(one, quad.data())) return true;
+  ++passes_;
+  DrawQuads(one, quad.data());
+  return true;
+}
+
+std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key) {
+  const bool trilinear = static_cast<Sampling>(key.sampling) == Sampling::Trilinear;
+  if (trilinear && !source.mipmapped) MakeLevels(source);
+  auto s = std::make_shared<Surface>();
+  s->texture = NewTexture(key.width, key.height, nullptr, 0);
+  s->width = key.width;
+  s->height = key.height;
+  s->hasAlpha = source.hasAlpha;
+  s->opaque = source.opaque;
+  Assign(*s);
+  if (!AttachFramebuffer(*s)) return nullptr;
+  // The whole picture, whatever box of the screen is being drawn.
+  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  const auto w = static_cast<float>(key.width), h = static_cast<float>(key.height);
+  const auto [u0, v0, u1, v1] = key.uv;
+  const std::array<DrawVertex, 6> quad{{{0, 0, u0, v0},
+                                        {w, 0, u1, v0},
+                                        {w, h, u1, v1},
+                                        {0, 0, u0, v0},
+                                        {w, h, u1, v1},
+                                        {0, h, u0, v1}}};
+  glViewport(0, 0, key.width, key.height);
+  glUseProgram(program_.get());
+  glUniform2f(targetSizeLoc_, w, h);
+  glUniform4f(tintLoc_, 1, 1, 1, 1);
+  glUniform1f(keepAlphaLoc_, 1.0f);
+  SetCellBounds(quad.data(), source);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source.texture.get());
+  glBindSampler(0, trilinear ? trilinear_.get() : 0);
+  SetBlending(false);
+  Stream(quad.data(), 6);
+  glBindSampler(0, 0);
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+  s->framebuffer = GlFramebuffer{};  // drawn into once, then only read
+  return s;
+}
+
+bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
   const DrawKey& k = op.key;
   if (!canCopyImages_ || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
       k.opacity < 1.0f || !op.source->opaque || op.source == op.target)
     return false;
-  const DrawVertex* v = frame_.vertices(k.firstVertex);
   const DrawVertex &first = v[0], &last = v[2];
   // Nearest sampling means one to one on whole pixels; left to right and top
   // to bottom in both the picture and the target rules out a mirror.
@@ -610,6 +891,23 @@ bool Renderer::CopyTexels(const DrawOp& op) {
   return true;
 }
 
+void Renderer::SetCellBounds(const DrawVertex* quad, const Surface& source) {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (quad != nullptr) {
+    // The first and third vertex are opposite corners of the cell.
+    u0 = std::min(quad[0].u, quad[2].u), u1 = std::max(quad[0].u, quad[2].u);
+    v0 = std::min(quad[0].v, quad[2].v), v1 = std::max(quad[0].v, quad[2].v);
+  }
+  // A whole picture is held in by the texture's own edge clamping.
+  if (u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1) {
+    glUniform4f(cellLoc_, 0, 0, 1, 1);
+    return;
+  }
+  const float du = 0.5f / static_cast<float>(source.width);
+  const float dv = 0.5f / static_cast<float>(source.height);
+  glUniform4f(cellLoc_, u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv));
+}
+
 void Renderer::MakeLevels(Surface& s) {
   s.mipmapped = true;
   if constexpr (!gl::kDrawsLevelByLevel) {
@@ -626,6 +924,7 @@ void Renderer::MakeLevels(Surface& s) {
   glUseProgram(program_.get());
   glUniform4f(tintLoc_, 1, 1, 1, 1);
   glUniform1f(keepAlphaLoc_, 1.0f);
+  SetCellBounds(nullptr, s);
   glActiveTexture(GL_TEXTURE0);
   // Levels added one by one to a texture make the driver keep its first
   // level twice (a copy of it in the new storage of all levels); a texture
@@ -641,7 +940,17 @@ void Renderer::MakeLevels(Surface& s) {
     glGenTextures(1, &name);
     GlTexture all(name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, s.width, s.height);
+    if constexpr (gl::kTexelsBgra) {
+      // Storage of a sized format would keep RGBA, and a copy of texels
+      // swaps nothing: every level is given before the texture's first use
+      // instead, which the driver also makes at once.
+      for (int l = 0, w = s.width, h = s.height; l < levels;
+           ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+        glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,
+                     nullptr);
+    } else {
+      glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, s.width, s.height);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -657,7 +966,8 @@ void Renderer::MakeLevels(Surface& s) {
     w = std::max(w / 2, 1);
     h = std::max(h / 2, 1);
     if (!fresh)
-      glTexImage2D(GL_TEXTURE_2D, level + 1, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, level + 1, gl::kTexelFormat, w, h, 0, gl::kTexelOrder,
+                   GL_UNSIGNED_BYTE, nullptr);
     // Read only the level above while the next one is drawn.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
@@ -691,9 +1001,10 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_.framebuffer.get());
     // The window's row 0 is its bottom; the buffer's row 0 is its top.
     const int top = drawableHeight - view.y;
-    // One to one, a nearest copy gives the same pixels for less.
-    const bool exact = view.width == kScreenWidth && view.height == kScreenHeight;
-    glBlitFramebuffer(0, 0, kScreenWidth, kScreenHeight, view.x, top, view.x + view.width,
+    // The back buffer has the view's own size, so this is a copy; only in
+    // the frame before it catches up with a resize is it stretched.
+    const bool exact = view.width == backBuffer_.width && view.height == backBuffer_.height;
+    glBlitFramebuffer(0, 0, backBuffer_.width, backBuffer_.height, view.x, top, view.x + view.width,
                       top - view.height, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
   }
 }

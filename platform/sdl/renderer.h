@@ -1,6 +1,8 @@
-// All OpenGL drawing: the 640 x 480 back buffer, the current draw target,
-// textured and coloured quads, the user pixel-shader pass and the scaled
-// presentation into the window.
+// All OpenGL drawing: the back buffer, the current draw target, textured and
+// coloured quads, the user pixel-shader pass and the presentation into the
+// window. Every operation takes logical positions (the 640 x 480 screen);
+// the back buffer has the window's own pixels, and each target maps the
+// positions by its scale (letterbox.h).
 //
 // Drawing calls are recorded as a frame's draw list and carried out when the
 // frame ends (or earlier, when something needs the pixels). A frame that
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/changed_area.h"
@@ -21,13 +24,10 @@
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixel_shader.h"
+#include "platform/sdl/resampled_pictures.h"
 #include "platform/sdl/surface.h"
 
 namespace platform::sdl {
-
-struct Point2 {
-  float x = 0, y = 0;
-};
 
 class Renderer {
  public:
@@ -39,10 +39,18 @@ class Renderer {
   std::shared_ptr<Surface> Upload(SDL_Surface* pixels);
   // A texture of its own with the same pixels, for a picture about to change.
   std::shared_ptr<Surface> Duplicate(const Surface& source);
-  // An off-screen screen: a texture that can also be drawn into.
+  // An off-screen screen: a texture that can also be drawn into, at the
+  // back buffer's scale (and kept at it when the back buffer changes size).
   std::shared_ptr<Surface> MakeScreen(int width, int height, bool withAlpha);
+  // The back buffer becomes `width x height` device pixels, its scale follows,
+  // and every live screen is remade at the new scale, its picture scaled
+  // along. False when it already has that size.
+  bool ResizeBackBuffer(int width, int height);
 
   Surface& backBuffer() { return backBuffer_; }
+  // Device pixels per logical pixel of the current target, the larger of
+  // its two directions.
+  float TargetScale() const { return target_->scale.larger(); }
   // nullptr selects the back buffer. The surface must have a framebuffer.
   void SetTarget(const std::shared_ptr<Surface>& surface);
   Surface* target() { return target_; }
@@ -56,6 +64,9 @@ class Renderer {
   // bottom-left in target pixels). `useAlpha` false draws the picture opaque.
   void DrawCell(const ImageCell& cell, const std::array<Point2, 4>& corners, bool useAlpha,
                 bool mirrored);
+  // A cell put texel for texel on the target, its top-left at device pixel
+  // (x, y), with its alpha: text rendered at the target's own scale.
+  void DrawCellOnPixels(const ImageCell& cell, int x, int y);
   // Solid rectangle [x, x + w) x [y, y + h), colour 0x00RRGGBB.
   void FillRect(int x, int y, int w, int h, Color color);
   // Copies a rectangle of the current target into the cell's top-left.
@@ -102,6 +113,11 @@ class Renderer {
   // A new operation on the current target, which it marks as written.
   DrawOp OpOnTarget();
   void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
+  // A cell onto corners already in device pixels.
+  void RecordCell(const ImageCell& cell, const std::array<Point2, 4>& device, bool useAlpha,
+                  bool mirrored);
+  // Gives `s` a texture and framebuffer of `width x height`, cleared.
+  bool MakeTarget(Surface& s, int width, int height);
   void Execute(const DrawOp& op);
   // The clear at `i` is painted over at once by the operation after it.
   bool Hidden(std::size_t i) const;
@@ -113,26 +129,45 @@ class Renderer {
   // An opaque picture drawn one to one, upright and at full strength puts its
   // texels on the target unchanged: a copy of memory does that for less than
   // a textured pass. False when the draw is not such a one.
-  bool CopyTexels(const DrawOp& op);
+  bool CopyTexels(const DrawOp& op, const DrawVertex* vertices);
+  // A cell or fill drawn with its quads' vertices.
+  void DrawQuads(const DrawOp& op, const DrawVertex* vertices);
+  // A filtered draw of a picture, upright on whole device pixels, from the
+  // picture resampled once to that size (resampled_pictures.h). False when
+  // the draw is not such a one or its picture is not made yet.
+  bool DrawResampled(const DrawOp& op);
+  // A pixel shader's rectangle on a back buffer larger than 640 x 480,
+  // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
+  bool DrawShaderAtLogicalSize(const DrawOp& op);
+  // `source` filtered as `key` says into a picture of the key's size.
+  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key);
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
+  // The cell a quad samples (null: the whole picture), for the fragment
+  // shader's clamp.
+  void SetCellBounds(const DrawVertex* quad, const Surface& source);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
 
   GlProgram program_;
-  GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1;
+  GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1, cellLoc_ = -1;
+  GlProgram plainProgram_;  // for texel-for-texel draws and fills
+  GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
   GlSampler nearest_, trilinear_;
   ImageCell white_;
   Surface backBuffer_;
   Surface* target_ = &backBuffer_;
-  std::shared_ptr<Surface> heldTarget_;  // keeps an off-screen target alive while selected
+  std::shared_ptr<Surface> heldTarget_;          // keeps an off-screen target alive while selected
+  std::vector<std::weak_ptr<Surface>> screens_;  // made by MakeScreen, to follow a resize
   float opacity_ = 1.0f;
   std::uint64_t lastSurfaceId_ = 0;
 
   DrawList frame_, last_;
   ChangedArea changed_;
+  ResampledPictures resampled_;
+  Surface shaderScratch_;           // where DrawShaderAtLogicalSize runs a shader
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
   std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
   bool lastValid_ = false;          // last_ is what the back buffer holds

@@ -21,6 +21,8 @@
 #include "platform/sdl/frame_report.h"
 #include "platform/sdl/input_tracker.h"
 #include "platform/sdl/kit_files.h"
+#include "platform/sdl/picture_density.h"
+#include "platform/sdl/pixel_probe.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_backend.h"
@@ -42,6 +44,7 @@ class SdlKit : public Backend {
   // What was drawn, for tests (pixel_probe.cpp).
   std::optional<std::vector<std::array<std::uint8_t, 4>>> ReadPixels(ImageHandle screen, int x,
                                                                      int y, int w, int h);
+  std::optional<PixelSize> DevicePixelSize(ImageHandle screen);
   // Decoded files shared between handles, for tests (kit_files.cpp).
   FileCounts fileCounts() const;
   bool IsSoundPlaying(SoundHandle sound);
@@ -133,6 +136,12 @@ class SdlKit : public Backend {
   struct Font {
     Face face;           // no font when no face could be opened: draws nothing
     bool smooth = true;  // anti-aliased edges, else hard ones
+    std::string name;    // what was asked for, to open it again at other sizes
+    int size = 0, thickness = 0;
+    // The face at the size the current scale makes of `size`, when that is
+    // not `size` itself: opened once per size the window takes.
+    Face scaled;
+    int scaledSize = 0;
   };
 
   bool StartUp(std::string& cause);
@@ -145,12 +154,21 @@ class SdlKit : public Backend {
   const ImageCell* FindImage(ImageHandle h) const;
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
-  // The picture's twice-sized version, when its file has one; else null.
-  std::shared_ptr<Surface> LoadSharpPicture(const char* path, int width, int height);
-  // From this scale up, pictures draw from their twice-sized version.
-  static constexpr double kSharpPictureScale = 1.5;
+  // What a draw of `image` samples when it spans `need` device pixels per
+  // pixel of the picture: `cell` itself, or the same cell of a denser file
+  // (made in `scratch`), read on the first draw that needs it.
+  const ImageCell* CellFor(ImageHandle image, const ImageCell* cell, double need,
+                           ImageCell& scratch);
+  // The file's version at `density`, or null when it is missing, broken or
+  // not that many times the 1x picture's size (said once on stderr).
+  std::shared_ptr<Surface> LoadDensePicture(const std::string& path, int density,
+                                            const Surface& base);
   // The font to draw with for a handle (0 = the default font); id for the cache.
-  const Font* ResolveFont(FontHandle font, int& cacheId);
+  Font* ResolveFont(FontHandle font, int& cacheId);
+  // The face to draw `font` with at `size` device pixels.
+  const Face& FaceAt(Font& font, int size);
+  // The back buffer takes the window's drawable size, less the bars.
+  void FollowWindowSize();
   int DrawRow(int x, int y, std::string_view text, Color color, FontHandle font);
 
   // Settings recorded before the start.
@@ -183,8 +201,15 @@ class SdlKit : public Backend {
   std::unique_ptr<Renderer> renderer_;
   SharedFiles<Surface> pictures_;
   HandleTable<ImageHandle, ImageCell> images_;
-  // Picture handles whose file has a twice-sized version, with that version.
-  std::unordered_map<ImageHandle, std::shared_ptr<Surface>> sharpPictures_;
+  // The denser versions of picture files, per handle (a missing entry: the
+  // handle's picture has none), read when a draw first needs them. Index 0
+  // is density 2.
+  struct DenserFiles {
+    std::string path;  // of the 1x file
+    std::array<std::shared_ptr<Surface>, kMaxDensity - 1> surfaces;
+    std::array<bool, kMaxDensity - 1> tried{};
+  };
+  std::unordered_map<ImageHandle, DenserFiles> denser_;
   HandleTable<ShaderHandle, PixelShader> shaders_;
   ShaderHandle currentShader_ = kNoHandle;
   std::array<ImageHandle, kShaderTextureStages> stageImages_{};

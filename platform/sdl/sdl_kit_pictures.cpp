@@ -23,17 +23,47 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
   });
 }
 
-std::shared_ptr<Surface> SdlKit::LoadSharpPicture(const char* path, int width, int height) {
-  // "img/NAME.png" may come with "img/NAME@2x.png", the same picture at
-  // twice the size; most pictures have none, so look before loading.
-  const std::string_view name(path);
-  if (!name.ends_with(".png")) return nullptr;
-  const std::string twice = std::string(name.substr(0, name.size() - 4)) + "@2x.png";
+std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int density,
+                                                  const Surface& base) {
+  const std::string dense = DensePath(path, density);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(twice, ec)) return nullptr;
-  auto surface = LoadPicture(twice.c_str());
-  if (!surface || surface->width != 2 * width || surface->height != 2 * height) return nullptr;
+  if (!std::filesystem::is_regular_file(dense, ec)) {
+    // The build makes every density, so this is a damaged installation:
+    // said once, and the draw takes the next density down.
+    files_.Reject(dense.c_str(), "missing; a less dense version is drawn instead");
+    return nullptr;
+  }
+  auto surface = LoadPicture(dense.c_str());
+  if (!surface) return nullptr;  // the file gate has named it
+  if (surface->width != density * base.width || surface->height != density * base.height) {
+    files_.Reject(dense.c_str(), "not " + std::to_string(density) +
+                                     " times the size of the picture; a less dense "
+                                     "version is drawn instead");
+    return nullptr;
+  }
+  surface->scale = {static_cast<float>(density), static_cast<float>(density)};
   return surface;
+}
+
+const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, double need,
+                                 ImageCell& scratch) {
+  int density = DensityFor(need);
+  if (density == 1) return cell;
+  const auto it = denser_.find(image);
+  if (it == denser_.end()) return cell;
+  DenserFiles& files = it->second;
+  for (; density > 1; --density) {
+    const auto i = static_cast<std::size_t>(density - 2);
+    if (!files.tried[i]) {
+      files.tried[i] = true;
+      files.surfaces[i] = LoadDensePicture(files.path, density, *cell->surface);
+    }
+    if (files.surfaces[i]) {
+      scratch = ImageCell{files.surfaces[i], cell->x, cell->y, cell->width, cell->height};
+      return &scratch;
+    }
+  }
+  return cell;
 }
 
 ImageHandle SdlKit::LoadImage(const char* path) {
@@ -41,9 +71,8 @@ ImageHandle SdlKit::LoadImage(const char* path) {
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
   const int w = surface->width, h = surface->height;
-  auto sharp = LoadSharpPicture(path, w, h);
   const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
-  if (sharp && image.valid()) sharpPictures_[image] = std::move(sharp);
+  if (image.valid() && std::string_view(path).ends_with(".png")) denser_[image].path = path;
   return image;
 }
 
@@ -56,9 +85,12 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
     return -1;
   auto surface = LoadPicture(path);
   if (!surface || surface->width < across * cellW || surface->height < down * cellH) return -1;
-  for (int i = 0; i < count; ++i)
+  const bool dense = std::string_view(path).ends_with(".png");
+  for (int i = 0; i < count; ++i) {
     out[i] =
         images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
+    if (dense && out[i].valid()) denser_[out[i]].path = path;
+  }
   return 0;
 }
 
@@ -67,6 +99,8 @@ int SdlKit::DrawImage(int x, int y, ImageHandle image, bool transparent) {
   if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
   const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
   const float fr = fx + static_cast<float>(cell->width), fb = fy + static_cast<float>(cell->height);
+  ImageCell dense;
+  cell = CellFor(image, cell, renderer_->TargetScale(), dense);
   renderer_->DrawCell(*cell, {{{fx, fy}, {fr, fy}, {fr, fb}, {fx, fb}}}, transparent, false);
   return 0;
 }
@@ -76,15 +110,8 @@ int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, ImageHa
   const ImageCell* cell = FindImage(image);
   if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
   const double hw = cell->width * scale / 2.0, hh = cell->height * scale / 2.0;
-  // Enlarged, a picture with a twice-sized version draws from that one.
-  ImageCell enlarged;
-  if (scale >= kSharpPictureScale) {
-    if (auto it = sharpPictures_.find(image); it != sharpPictures_.end()) {
-      const Surface& twice = *it->second;
-      enlarged = ImageCell{it->second, 0, 0, twice.width, twice.height};
-      cell = &enlarged;
-    }
-  }
+  ImageCell dense;
+  cell = CellFor(image, cell, renderer_->TargetScale() * std::abs(scale), dense);
   // With y pointing down, this rotation turns clockwise on screen.
   const double c = std::cos(angle), s = std::sin(angle);
   auto corner = [&](double dx, double dy) {
@@ -130,9 +157,9 @@ int SdlKit::DeleteImage(ImageHandle image) {
   if (cell == nullptr) return -1;
   if (renderer_ && cell->surface.get() == renderer_->target()) renderer_->SetTarget(nullptr);
   pictures_.Linger(cell->surface);
-  if (auto it = sharpPictures_.find(image); it != sharpPictures_.end()) {
-    pictures_.Linger(it->second);
-    sharpPictures_.erase(it);
+  if (auto it = denser_.find(image); it != denser_.end()) {
+    for (const auto& surface : it->second.surfaces) pictures_.Linger(surface);
+    denser_.erase(it);
   }
   images_.Remove(image);
   return 0;
@@ -168,7 +195,7 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
     // A picture from a file: once drawn into it no longer matches the file,
     // and the other handles of that file must not see the change.
     pictures_.Forget(cell->surface.get());
-    sharpPictures_.erase(destination);  // no longer the same picture
+    denser_.erase(destination);  // no longer the same picture
     if (cell->surface.use_count() > 1) {
       auto own = renderer_->Duplicate(*cell->surface);
       if (!own) return -1;

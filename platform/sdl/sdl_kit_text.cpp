@@ -29,11 +29,12 @@ int SdlKit::SetDefaultFontType(int type) {
 FontHandle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
   if (!running_ || !ttfStarted_) return kInvalidHandle;
   const std::string name = (face != nullptr && *face != '\0') ? face : defaultFace_;
-  Face opened = OpenFace(name, size > 0 ? size : defaultFontSize_, thickness, emAscents_);
+  const int pixels = size > 0 ? size : defaultFontSize_;
+  Face opened = OpenFace(name, pixels, thickness, emAscents_);
   if (!opened.font) return kInvalidHandle;
   // The default type is the default font's type at the time of creation.
   const bool smooth = IsSmoothType(type == kFontTypeDefault ? defaultFontType_ : type);
-  return fonts_.Add(Font{std::move(opened), smooth});
+  return fonts_.Add(Font{std::move(opened), smooth, name, pixels, thickness, {}, 0});
 }
 
 int SdlKit::DeleteFont(FontHandle font) {
@@ -42,7 +43,7 @@ int SdlKit::DeleteFont(FontHandle font) {
   return 0;
 }
 
-const SdlKit::Font* SdlKit::ResolveFont(FontHandle font, int& cacheId) {
+SdlKit::Font* SdlKit::ResolveFont(FontHandle font, int& cacheId) {
   if (font != kNoHandle) {
     cacheId = font.value();
     return fonts_.Find(font);
@@ -53,19 +54,39 @@ const SdlKit::Font* SdlKit::ResolveFont(FontHandle font, int& cacheId) {
   // A face that cannot be opened is remembered as null, not retried each frame.
   if (it == defaultFonts_.end()) {
     Font opened{OpenFace(defaultFace_, defaultFontSize_, 0, emAscents_),
-                IsSmoothType(defaultFontType_)};
+                IsSmoothType(defaultFontType_),
+                defaultFace_,
+                defaultFontSize_,
+                0,
+                {},
+                0};
     it = defaultFonts_.emplace(defaultFontSize_, std::move(opened)).first;
   }
   return &it->second;
 }
 
+const Face& SdlKit::FaceAt(Font& font, int size) {
+  if (size == font.size) return font.face;
+  if (size != font.scaledSize) {
+    font.scaled = OpenFace(font.name, size, font.thickness, emAscents_);
+    font.scaledSize = size;
+  }
+  return font.scaled.font ? font.scaled : font.face;
+}
+
 int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, FontHandle font) {
   if (!running_) return -1;
   int cacheId = 0;
-  const Font* f = ResolveFont(font, cacheId);
+  Font* f = ResolveFont(font, cacheId);
   if (f == nullptr || !f->face.font) return -1;
-  textCache_.Draw(*renderer_, cacheId, f->face.font.get(), f->smooth, color & 0xffffff, text, x,
-                  y - f->face.emTop);
+  // Rendered at the size the row spans on the target, and placed by its em
+  // box there: the row's y is the em box's top, on a whole device pixel.
+  const ViewScale scale = renderer_->target()->scale;
+  const int size = DeviceLength(f->size, scale.larger());
+  const Face& face = FaceAt(*f, size);
+  const ViewRect at = RectOnDevice(x, y, 0, 0, scale);
+  textCache_.Draw(*renderer_, cacheId, size, face.font.get(), f->smooth, color & 0xffffff, text,
+                  at.x, at.y - face.emTop);
   return 0;
 }
 

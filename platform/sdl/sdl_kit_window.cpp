@@ -88,7 +88,7 @@ int SdlKit::SetWindowTitle(const char* title) {
   return 0;
 }
 
-// The back buffer is always 640 x 480; the requested mode is only noted.
+// The game always draws 640 x 480 logical pixels; the requested mode is only noted.
 int SdlKit::SetGraphicsMode(int, int, int, int) { return running_ ? -1 : 0; }
 
 int SdlKit::SetWindowed(int windowed) {
@@ -212,6 +212,7 @@ bool SdlKit::StartUp(std::string& cause) {
     return false;
   }
   renderer_->SetOpacity(opacity_);
+  FollowWindowSize();
   ttfStarted_ = TTF_Init() == 0;  // no text without it, but the game runs
   sound_.Open();                  // no sound without it, but the game runs
   SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
@@ -227,7 +228,9 @@ bool SdlKit::OpenWindow() {
       SDL_CreateWindow(title_.c_str(), 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL));
   return window_ != nullptr;
 #endif
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  // High-DPI: on displays that scale windows, the drawable has the display's
+  // own pixels, and the game is drawn at them.
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (windowed_) {
     window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth, kScreenHeight, flags));
@@ -276,7 +279,7 @@ void SdlKit::TearDown() {
   if (ttfStarted_) TTF_Quit();
   ttfStarted_ = false;
   images_.Clear();
-  sharpPictures_.clear();
+  denser_.clear();
   pictures_.Clear();
   shaders_.Clear();
   currentShader_ = kNoHandle;
@@ -307,7 +310,19 @@ int SdlKit::ProcessMessages() {
     if (LosesPicture(event)) mustRedraw_ = true;
     input_.Handle(event, window_.get());
   }
+  FollowWindowSize();
   return quit_ ? -1 : 0;
+}
+
+void SdlKit::FollowWindowSize() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+  const ViewRect view = FitBackBuffer(w, h, kScreenWidth, kScreenHeight);
+  if (!renderer_->ResizeBackBuffer(view.width, view.height)) return;
+  // Rows rendered for the old size are not drawn again; the new size
+  // renders each once, on its first draw.
+  textCache_.Clear();
+  mustRedraw_ = true;
 }
 
 int SdlKit::ClearScreen() {

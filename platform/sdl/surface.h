@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/sdl/gl_objects.h"
+#include "platform/sdl/letterbox.h"
 
 namespace platform::sdl {
 
@@ -14,7 +15,11 @@ namespace platform::sdl {
 struct Surface {
   GlTexture texture;
   GlFramebuffer framebuffer;  // set for off-screen screens and the back buffer
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // in texels
+  // Texels per logical pixel: 1 for a picture's 1x file, 2 or 3 for its
+  // denser ones; the back buffer and off-screen screens are at the
+  // window's scale.
+  ViewScale scale;
   bool hasAlpha = true;
   bool opaque = false;     // every texel has full alpha: blending changes nothing
   bool mipmapped = false;  // levels made on its first down-scaled draw
@@ -25,7 +30,8 @@ struct Surface {
 
 struct ImageCell {
   std::shared_ptr<Surface> surface;
-  int x = 0, y = 0, width = 0, height = 0;  // in texels of the surface
+  // In logical pixels (the 1x picture's), whatever the surface's density.
+  int x = 0, y = 0, width = 0, height = 0;
 };
 
 }  // namespace platform::sdl

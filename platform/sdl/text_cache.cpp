@@ -4,29 +4,29 @@
 
 namespace platform::sdl {
 
-void TextCache::Draw(Renderer& renderer, int fontId, TTF_Font* font, bool smooth, Color color,
-                     std::string_view text, int x, int y) {
+void TextCache::Draw(Renderer& renderer, int fontId, int size, TTF_Font* font, bool smooth,
+                     Color color, std::string_view text, int x, int y) {
   if (font == nullptr || text.empty()) return;
   ++clock_;
-  auto it = rows_.find(KeyView{fontId, color, text});
+  auto it = rows_.find(KeyView{fontId, size, color, text});
   if (it == rows_.end()) {
     const std::string owned(text);
     const SDL_Color c{static_cast<Uint8>((color >> 16) & 0xff),
                       static_cast<Uint8>((color >> 8) & 0xff), static_cast<Uint8>(color & 0xff),
                       255};
     SurfacePtr pixels = RenderRow(font, smooth, owned.c_str(), c);
+    ++rendered_;
     auto surface = renderer.Upload(pixels.get());
     if (!surface) return;
     if (rows_.size() >= kCapacity) EvictOldest();
     const int w = surface->width, h = surface->height;
-    it = rows_.emplace(Key{fontId, color, owned}, Row{ImageCell{std::move(surface), 0, 0, w, h}, 0})
+    it = rows_
+             .emplace(Key{fontId, size, color, owned},
+                      Row{ImageCell{std::move(surface), 0, 0, w, h}, 0})
              .first;
   }
   it->second.lastUsed = clock_;
-  const ImageCell& cell = it->second.cell;
-  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-  const auto fr = fx + cell.width, fb = fy + cell.height;
-  renderer.DrawCell(cell, {{{fx, fy}, {fr, fy}, {fr, fb}, {fx, fb}}}, true, false);
+  renderer.DrawCellOnPixels(it->second.cell, x, y);
 }
 
 void TextCache::Forget(const std::function<bool(int)>& pred) {

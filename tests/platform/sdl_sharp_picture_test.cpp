@@ -1,6 +1,7 @@
 // A picture drawn enlarged takes its pixels from the twice-sized version of
 // its file (NAME@2x.png) when there is one, and keeps the 1x size for
-// everything else.
+// everything else. (The choice between all densities, at every window
+// scale: sdl_window_scale_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,7 +38,7 @@ TEST_F(SdlSharpPictureTest, EnlargedDrawsSampleTheTwiceSizedPicture) {
     double scale;
     Rgba colour;
   };
-  for (const Case c : {Case{1.0, Rgba{255, 0, 0, 255}}, Case{1.4, Rgba{255, 0, 0, 255}},
+  for (const Case c : {Case{1.0, Rgba{255, 0, 0, 255}}, Case{1.4, Rgba{0, 0, 255, 255}},
                        Case{1.5, Rgba{0, 0, 255, 255}}, Case{2.0, Rgba{0, 0, 255, 255}}}) {
     EXPECT_EQ(CentreAt(image, c.scale), c.colour) << "scale " << c.scale;
   }

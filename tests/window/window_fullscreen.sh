@@ -14,11 +14,17 @@ origin="$(xwininfo -id "$W" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upp
 [ "$origin" = "0 0" ] || fail "window starts at $origin, not at the screen's corner"
 
 # 640 x 480 scaled to 768 rows is 1024 wide: 128-pixel bars either side.
+# The first frame at 1.6 times the size reads the denser pictures, which on
+# a busy machine can take a while: the screen is looked at until it shows.
+shows_picture() {
+  import -window root "$WORK/shot.png"
+  picture="$(convert "$WORK/shot.png" -crop 1000x740+140+14 +repage -format '%[fx:mean]' info:)"
+  awk -v p="$picture" 'BEGIN {exit !(p > 0.05)}'
+}
 sleep 1.5
-import -window root "$WORK/shot.png"
+wait_for shows_picture 15 || true
 bar="$(convert "$WORK/shot.png" -crop 120x768+0+0 +repage -format '%[fx:maxima]' info:)"
 bar_right="$(convert "$WORK/shot.png" -crop 120x768+1160+0 +repage -format '%[fx:maxima]' info:)"
-picture="$(convert "$WORK/shot.png" -crop 1000x740+140+14 +repage -format '%[fx:mean]' info:)"
 awk -v b="$bar" -v r="$bar_right" 'BEGIN {exit !(b == 0 && r == 0)}' || fail "the side bars are not black ($bar, $bar_right)"
 awk -v p="$picture" 'BEGIN {exit !(p > 0.05)}' || fail "nothing drawn in the picture area (mean $picture)"
 

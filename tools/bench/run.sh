@@ -8,6 +8,12 @@
 # and the controls page are started directly. Every run is repeated
 # BENCH_ROUNDS times (default 3), interleaved, and the table shows medians.
 #
+# The same screens are also measured full screen on a 1920 x 1080 display,
+# where the game draws at 1440 x 1080 device pixels between black bars: the
+# figures named fs-*, their "x empty" against the empty frame at that size
+# (fs-empty). The result screen, still once its figures are up, stands for a
+# still screen there.
+#
 # BENCH_CHARACTERS lists the characters whose routes are played (1 to 4,
 # default 1). The first battle is the same for all four but for pictures of
 # the same sizes, and the Squid's lacks the HP frame: the Octopus's draws all
@@ -23,7 +29,7 @@ CHARACTERS="${BENCH_CHARACTERS:-1}"
 BENCH_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # A private Xvfb, WORK and the clean-up on every exit path, as the window tests have them.
 source "$BENCH_DIR/../../tests/window/lib/common.bash"
-start_xvfb 1024x768
+start_xvfb 1920x1080
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # Clicks on each character's prologue until the battle: one per step.
@@ -96,6 +102,21 @@ FIGURES=(
   "empty|empty|run"
   "title|title|run"
   "controls|controls|run"
+)
+# Full screen: the empty frame, the title, and the first character's route played.
+first="${CHARACTERS%% *}"
+route "$first" play | grep -v '^#' >"$WORK/fs-route.txt"
+RUNS+=(
+  "fs-empty|--answer yes --empty --frames 600|none"
+  "fs-title|--answer yes --scene 0 --frames 1200|rest"
+  "fs-route|--answer yes --frames $(route "$first" play | sed -n 's/^# end //p')|fs-route"
+)
+FIGURES+=(
+  "fs-empty|fs-empty|run"
+  "fs-title|fs-title|run"
+  "fs-story|fs-route|2"
+  "fs-battle|fs-route|8"
+  "fs-result|fs-route|11"
 )
 for c in $CHARACTERS; do
   for mode in rest play; do

@@ -52,11 +52,11 @@ for name, run, which in figure_specs:
     med["startMs"] = statistics.median(rep["startMs"] for rep in reports)
     result["screens"][name] = med
 
-floor = result["screens"]["empty"]["cpuPercent"] or 1e-9
-floor_ms = result["screens"]["empty"]["cpuMsPerFrame"] or 1e-9
-for med in result["screens"].values():
-    med["cpuRatioToEmpty"] = med["cpuPercent"] / floor
-    med["msRatioToEmpty"] = med["cpuMsPerFrame"] / floor_ms
+# Full-screen figures (fs-*) against the empty frame at their size.
+for name, med in result["screens"].items():
+    empty = result["screens"]["fs-empty" if name.startswith("fs-") else "empty"]
+    med["cpuRatioToEmpty"] = med["cpuPercent"] / (empty["cpuPercent"] or 1e-9)
+    med["msRatioToEmpty"] = med["cpuMsPerFrame"] / (empty["cpuMsPerFrame"] or 1e-9)
 
 with open(out, "w") as f:
     json.dump(result, f, indent=2)
@@ -74,6 +74,8 @@ print(f"\n{rounds} rounds each, medians; written to {out}")
 print(f"choose, story, battle-rest, battle and result: on the route of character {characters}"
       " (title, single play, the character, its prologue, the first battle, its result);")
 print("peak MB there is the whole route's (battle-rest: the route left at rest in the battle)")
+print("fs-*: full screen on a 1920 x 1080 display (drawn at 1440 x 1080), character "
+      f"{characters.split()[0]}'s route; x empty against fs-empty")
 # A still screen presents only when something changes, so it has few
 # intervals (its first frames, usually): a percentage of two says little.
 print("late: presented frames more than 20 ms after the one before (only frames that follow")

@@ -1,0 +1,59 @@
+// In a window larger than 640 x 480 most pictures are drawn at a size none
+// of their files has: the 2.25 of a 1920 x 1080 screen is read from the 3x
+// file. Filtering that per pixel on every frame costs a full-screen pass of
+// the CPU rasteriser for the backdrop alone, so a picture drawn at the same
+// device size frame after frame is filtered once into a texture of exactly
+// that size, which the frame then puts down texel for texel (a copy of
+// memory when it is opaque). The texels are the ones the filtered draw
+// would have given.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/sdl/surface.h"
+
+namespace platform::sdl {
+
+// What a filtered draw reads: the picture as it is now, the part of it
+// (texture coordinates, left to right and top to bottom), the device size it
+// fills and the filter.
+struct ResampleKey {
+  std::uint64_t source = 0, version = 0;
+  std::array<float, 4> uv{};  // u0, v0, u1, v1
+  int width = 0, height = 0;
+  std::uint8_t sampling = 0;
+  bool operator==(const ResampleKey&) const = default;
+};
+
+class ResampledPictures {
+ public:
+  // Frames a resampled picture is kept unused (a screen left and come back to
+  // soon keeps its pictures; one long gone gives its memory back).
+  static constexpr std::uint64_t kKeepFrames = 120;
+
+  // The picture for `key` made earlier, or null. `makeNow` says whether it is
+  // worth making: the same draw was seen in an earlier frame, so it is not
+  // one size of a picture being zoomed.
+  const Surface* Find(const ResampleKey& key, bool& makeNow);
+  void Keep(const ResampleKey& key, std::shared_ptr<Surface> picture);
+  // Forgets what has not been drawn for kKeepFrames frames.
+  void EndFrame();
+  void Clear() { entries_.clear(); }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const ResampleKey& k) const;
+  };
+  struct Entry {
+    std::shared_ptr<Surface> picture;  // null until made
+    std::uint64_t firstSeen = 0, lastSeen = 0;
+  };
+  std::unordered_map<ResampleKey, Entry, Hash> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,373 @@
+// The real renderer in windows larger than 640 x 480: the game keeps its
+// logical positions and the picture is drawn at the window's own pixels.
+// Each case runs at the scales of a 640 x 480 window, 960 x 720, full screen
+// on 1080p (1440 x 1080) and 1920 x 1440.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/kit_files.h"
+#include "platform/sdl/letterbox.h"
+#include "tests/platform/sdl_fixture.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr fixture::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Rgba kBlack{0, 0, 0, 255};
+
+struct Scale {
+  double s;
+  int windowW, windowH;
+};
+constexpr Scale kScales[] = {
+    {1.0, 640, 480}, {1.5, 960, 720}, {2.25, 1440, 1080}, {3.0, 1920, 1440}};
+
+Rgba AsRgba(const fixture::Rgba& c) { return {c[0], c[1], c[2], c[3]}; }
+
+class SdlWindowScaleTest : public SdlFixture {
+ protected:
+  // The window takes the size and the next frame follows it.
+  void UseScale(const Scale& scale) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), scale.windowW, scale.windowH);
+    ASSERT_EQ(kit_->ProcessMessages(), 0);
+    const auto size = DevicePixelSize(*kit_, kBackBuffer);
+    ASSERT_TRUE(size.has_value());
+    ASSERT_EQ(size->width, scale.windowW);
+    ASSERT_EQ(size->height, scale.windowH);
+    kit_->ClearScreen();
+  }
+  std::vector<Rgba> Device(int x, int y, int w, int h) {
+    auto p = ReadPixels(*kit_, kBackBuffer, x, y, w, h);
+    return p ? *p : std::vector<Rgba>{};
+  }
+  Rgba DevicePixel(int x, int y) {
+    const auto p = Device(x, y, 1, 1);
+    return p.empty() ? Rgba{1, 2, 3, 4} : p.front();
+  }
+  // Device pixels strictly inside the logical rectangle [x0, x1) x [y0, y1)
+  // that are not `colour`.
+  int OffColour(double s, int x0, int y0, int x1, int y1, Rgba colour) {
+    const int left = static_cast<int>(std::ceil(x0 * s)), top = static_cast<int>(std::ceil(y0 * s));
+    const int right = static_cast<int>(std::floor(x1 * s)),
+              bottom = static_cast<int>(std::floor(y1 * s));
+    const auto pixels = Device(left, top, right - left, bottom - top);
+    EXPECT_FALSE(pixels.empty());
+    int off = 0;
+    for (const Rgba& p : pixels) off += p == colour ? 0 : 1;
+    return off;
+  }
+  int Renders() {
+    const auto counts = ReadFileCounts(*kit_);
+    return counts ? counts->textRenders : -1;
+  }
+};
+
+// A board of opaque tiles, a row of the middle cell of a three-colour strip
+// and a box against a tile: at every scale they cover their area edge to
+// edge, with no background showing through and no neighbouring cell's
+// colour bleeding in.
+TEST_F(SdlWindowScaleTest, TilesStripCellsAndOrbsMeetWithoutSeams) {
+  const std::string tile = Png("tile.png", 50, 50, std::vector<fixture::Rgba>(2500, kBlue));
+  std::vector<fixture::Rgba> strip(150 * 50);
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 150; ++x)
+      strip[static_cast<std::size_t>(y * 150 + x)] = x < 50 ? kRed : x < 100 ? kGreen : kBlue;
+  const std::string stripPath = Png("strip.png", 150, 50, strip);
+  const auto tileImage = kit_->LoadImage(tile.c_str());
+  std::array<ImageHandle, 3> cells{};
+  ASSERT_EQ(kit_->LoadImageStrip(stripPath.c_str(), 3, 3, 1, 50, 50, cells.data()), 0);
+  for (const Scale& scale : kScales) {
+    UseScale(scale);
+    // The board: 6 x 6 orbs 50 apart from (55, 55), and one more falling
+    // over them 10 pixels short of its place.
+    for (int col = 0; col < 6; ++col)
+      for (int row = 0; row < 6; ++row)
+        kit_->DrawImage(55 + 50 * col, 55 + 50 * row, tileImage, true);
+    kit_->DrawImage(205, 145, tileImage, true);
+    for (int i = 0; i < 6; ++i) kit_->DrawImage(55 + 50 * i, 380, cells[1], true);
+    kit_->DrawBox(355, 55, 400, 355, 0x0000ff, true);  // a box against the board's edge
+    EXPECT_EQ(OffColour(scale.s, 55, 55, 400, 355, AsRgba(kBlue)), 0) << "scale " << scale.s;
+    EXPECT_EQ(OffColour(scale.s, 55, 380, 355, 430, AsRgba(kGreen)), 0) << "scale " << scale.s;
+  }
+}
+
+// A picture whose 1x file is red, @2x green and @3x blue shows which file a
+// draw samples: the least dense that covers the pixels it spans.
+TEST_F(SdlWindowScaleTest, DrawsSampleTheLeastDenseFileThatCoversThem) {
+  const std::string path = Png("pic.png", 8, 6, std::vector<fixture::Rgba>(48, kRed));
+  Png("pic@2x.png", 16, 12, std::vector<fixture::Rgba>(192, kGreen));
+  Png("pic@3x.png", 24, 18, std::vector<fixture::Rgba>(432, kBlue));
+  const auto image = kit_->LoadImage(path.c_str());
+  ASSERT_TRUE(image.valid());
+  // Drawn one to one in a 640 x 480 window, the denser files are never read.
+  kit_->DrawImage(100, 100, image, true);
+  kit_->DrawImageRotated(200, 200, 0.5, 0.0, image, true, false);
+  EXPECT_EQ(Pixel(103, 103), AsRgba(kRed));
+  EXPECT_EQ(ReadFileCounts(*kit_)->pictureDecodes, 1);
+
+  struct Case {
+    double s, drawScale;
+    fixture::Rgba colour;
+  };
+  const Case cases[] = {
+      {1.0, 1.0, kRed},  {1.0, 1.5, kGreen}, {1.0, 2.0, kGreen},  {1.5, 1.0, kGreen},
+      {1.5, 0.5, kRed},  {2.25, 1.0, kBlue}, {2.25, 0.8, kGreen}, {2.25, 0.2, kRed},
+      {3.0, 1.0, kBlue}, {3.0, 2.0, kBlue},
+  };
+  for (const Case& c : cases) {
+    for (const Scale& scale : kScales)
+      if (scale.s == c.s) UseScale(scale);
+    kit_->DrawImageRotated(320, 240, c.drawScale, 0.0, image, true, false);
+    const int at = static_cast<int>(240 * c.s);
+    EXPECT_EQ(DevicePixel(static_cast<int>(320 * c.s), at), AsRgba(c.colour))
+        << "scale " << c.s << ", drawn at " << c.drawScale;
+    // Its size is the 1x picture's, whatever file it drew from.
+    int w = 0, h = 0;
+    kit_->GetImageSize(image, &w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 6);
+  }
+}
+
+// A denser file that is missing, broken or of the wrong size is named once
+// on stderr and the draw takes the next density down.
+TEST_F(SdlWindowScaleTest, AnUnusableDenserFileFallsBackToTheNextDensityWithOneLine) {
+  struct Case {
+    const char* what;
+    bool make2x;
+    const char* bad3x;  // contents of @3x: null for none, "png" for a 3x3 PNG
+    fixture::Rgba colour;
+  };
+  const Case cases[] = {
+      {"missing @3x", true, nullptr, kGreen},
+      {"broken @3x", true, "not a picture", kGreen},
+      {"wrong-sized @3x", true, "png", kGreen},
+      {"missing @3x and @2x", false, nullptr, kRed},
+  };
+  UseScale(kScales[2]);
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string stem = "pic" + std::to_string(n++);
+    const std::string path =
+        Png((stem + ".png").c_str(), 4, 4, std::vector<fixture::Rgba>(16, kRed));
+    if (c.make2x) Png((stem + "@2x.png").c_str(), 8, 8, std::vector<fixture::Rgba>(64, kGreen));
+    if (c.bad3x != nullptr && std::string(c.bad3x) == "png")
+      Png((stem + "@3x.png").c_str(), 3, 3, std::vector<fixture::Rgba>(9, kBlue));
+    else if (c.bad3x != nullptr)
+      Text((stem + "@3x.png").c_str(), c.bad3x);
+    const auto image = kit_->LoadImage(path.c_str());
+    ASSERT_TRUE(image.valid()) << c.what;
+    ::testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+      kit_->ClearScreen();
+      kit_->DrawImage(300, 200, image, true);
+      EXPECT_EQ(DevicePixel(680, 455), AsRgba(c.colour)) << c.what;
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const int expectedLines = c.make2x ? 1 : 2;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), expectedLines) << c.what << ": " << err;
+    EXPECT_NE(err.find(stem + "@3x.png"), std::string::npos) << c.what << ": " << err;
+  }
+}
+
+// Text is rendered at the size it spans on the device, placed by its em box:
+// a 20-pixel font at y 400 fills 400 s to 420 s. A hard-edged font stays hard
+// (a stretched row would have blended edges), a smooth one smooth.
+TEST_F(SdlWindowScaleTest, TextIsRenderedAtTheDeviceSizeOnItsEmBox) {
+  kit_->SetDefaultFontType(kFontTypeAntialiased);
+  kit_->SetDefaultFont("メイリオ", -1);
+  const auto hard = kit_->CreateFont("メイリオ", 20, 5, kFontTypeNormal);
+  const auto smooth = kit_->CreateFont("メイリオ", 20, 5, kFontTypeAntialiased);
+  ASSERT_TRUE(hard.valid() && smooth.valid());
+  for (const Scale& scale : kScales) {
+    for (const FontHandle font : {hard, smooth}) {
+      UseScale(scale);
+      kit_->DrawText(60, 400, "国国国", 0xffffff, font);
+      const auto pixels = Device(0, 0, scale.windowW, scale.windowH);
+      ASSERT_FALSE(pixels.empty());
+      int top = -1, bottom = -1, left = -1, right = -1, blended = 0;
+      for (int y = 0; y < scale.windowH; ++y)
+        for (int x = 0; x < scale.windowW; ++x) {
+          const Rgba& p = pixels[static_cast<std::size_t>(y * scale.windowW + x)];
+          if (p == kBlack) continue;
+          if (top < 0) top = y;
+          bottom = y;
+          left = left < 0 ? x : std::min(left, x);
+          right = std::max(right, x);
+          if (p != Rgba{255, 255, 255, 255}) ++blended;
+        }
+      const char* kind = font == hard ? "hard" : "smooth";
+      ASSERT_GE(top, 0) << "scale " << scale.s << " " << kind;
+      EXPECT_GE(top, static_cast<int>(400 * scale.s)) << "scale " << scale.s << " " << kind;
+      EXPECT_LE(top, static_cast<int>(404 * scale.s)) << "scale " << scale.s << " " << kind;
+      EXPECT_LT(bottom, static_cast<int>(420 * scale.s)) << "scale " << scale.s << " " << kind;
+      // Three ideographs of about an em each.
+      EXPECT_NEAR(right - left, 56 * scale.s, 6 * scale.s) << "scale " << scale.s << " " << kind;
+      if (font == hard) {
+        EXPECT_EQ(blended, 0) << "scale " << scale.s;
+      } else {
+        EXPECT_GT(blended, static_cast<int>(20 * scale.s)) << "scale " << scale.s;
+      }
+    }
+  }
+}
+
+// A resize renders each row again once, at the new size; the frames after
+// draw it from the cache.
+TEST_F(SdlWindowScaleTest, AResizeRendersEachRowOnce) {
+  kit_->SetDefaultFont("メイリオ", -1);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(kit_->ProcessMessages(), 0);
+      kit_->ClearScreen();
+      kit_->DrawText(40, 40, "ひとつめ", 0xffffff, kNoHandle);
+      kit_->DrawText(40, 80, "ふたつめ", 0xffffff, kNoHandle);
+      kit_->FlipScreen();
+    }
+  };
+  frames(3);
+  const int before = Renders();
+  EXPECT_EQ(before, 2);
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1440, 1080);
+  frames(5);
+  EXPECT_EQ(Renders(), before + 2);
+}
+
+// The pointer maps to the same logical pixel for the same spot of the
+// picture at every scale, bars included.
+TEST_F(SdlWindowScaleTest, ThePointerMapsToTheSameLogicalPixel) {
+  auto motion = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    e.motion.x = x;
+    e.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  };
+  for (const Scale& scale : kScales) {
+    // A window 200 pixels wider than 4:3: bars of 100 on either side.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), scale.windowW + 200, scale.windowH);
+    ASSERT_EQ(kit_->ProcessMessages(), 0);
+    struct Spot {
+      int x, y;
+    };
+    for (const Spot spot : {Spot{0, 0}, Spot{320, 240}, Spot{639, 479}, Spot{55, 175}}) {
+      // The middle of the spot's device pixels.
+      motion(100 + static_cast<int>((spot.x + 0.5) * scale.s),
+             static_cast<int>((spot.y + 0.5) * scale.s));
+      ASSERT_EQ(kit_->ProcessMessages(), 0);
+      int x = -1, y = -1;
+      kit_->GetMousePosition(&x, &y);
+      EXPECT_EQ(x, spot.x) << "scale " << scale.s;
+      EXPECT_EQ(y, spot.y) << "scale " << scale.s;
+    }
+    motion(50, 10);  // on the left bar: left of the picture
+    ASSERT_EQ(kit_->ProcessMessages(), 0);
+    int x = 0, y = 0;
+    kit_->GetMousePosition(&x, &y);
+    EXPECT_LT(x, 0) << "scale " << scale.s;
+  }
+}
+
+// An off-screen screen has the window's pixels for its logical size, and
+// keeps its picture when the window changes size; a capture of the back
+// buffer into it and back shows the same picture.
+TEST_F(SdlWindowScaleTest, ScreensAreMadeAndKeptAtTheWindowsScale) {
+  UseScale(kScales[2]);
+  const auto screen = kit_->MakeScreen(100, 50, false);
+  ASSERT_TRUE(screen.valid());
+  const auto size = DevicePixelSize(*kit_, screen);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 225);
+  EXPECT_EQ(size->height, 113);
+  int w = 0, h = 0;
+  kit_->GetImageSize(screen, &w, &h);
+  EXPECT_EQ(w, 100);
+  EXPECT_EQ(h, 50);
+
+  kit_->DrawBox(0, 0, 50, 50, 0xff0000, true);
+  kit_->DrawBox(50, 0, 100, 50, 0x00ff00, true);
+  ASSERT_EQ(kit_->CaptureScreen(0, 0, 100, 50, screen), 0);
+  kit_->ClearScreen();
+  kit_->DrawImage(200, 200, screen, false);
+  EXPECT_EQ(OffColour(2.25, 200, 200, 250, 250, {255, 0, 0, 255}), 0);
+  EXPECT_EQ(OffColour(2.25, 250, 200, 300, 250, {0, 255, 0, 255}), 0);
+
+  UseScale(kScales[3]);
+  const auto resized = DevicePixelSize(*kit_, screen);
+  ASSERT_TRUE(resized.has_value());
+  EXPECT_EQ(resized->width, 300);
+  EXPECT_EQ(resized->height, 150);
+  kit_->DrawImage(200, 200, screen, false);
+  EXPECT_EQ(OffColour(3.0, 201, 201, 249, 249, {255, 0, 0, 255}), 0);
+  EXPECT_EQ(OffColour(3.0, 251, 201, 299, 249, {0, 255, 0, 255}), 0);
+}
+
+// A picture drawn at the same device size frame after frame is filtered once
+// into a picture of that size and then put down texel for texel. What shows
+// must be what the filtered draw showed: the same part of the picture (a
+// strip's cell, a mirrored draw), the same filter, the same alpha edges.
+TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
+  std::vector<fixture::Rgba> pattern(40 * 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      pattern[static_cast<std::size_t>(y * 40 + x)] = {
+          static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
+          static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 40),
+          static_cast<std::uint8_t>(x < 5 || y > 25 ? 0
+                                    : x < 10        ? 128
+                                                    : 255)};
+  const std::string path = Png("pattern.png", 40, 30, pattern);
+  const auto picture = kit_->LoadImage(path.c_str());
+  std::array<ImageHandle, 2> cells{};
+  ASSERT_EQ(kit_->LoadImageStrip(path.c_str(), 2, 2, 1, 20, 30, cells.data()), 0);
+  ASSERT_TRUE(picture.valid());
+  // The denser files are missing: the 1x file is enlarged.
+  ::testing::internal::CaptureStderr();
+  for (const Scale& scale : kScales) {
+    if (scale.s == 1.0) continue;
+    UseScale(scale);
+    // Every frame moves the drawing by 4 logical pixels, a whole number of
+    // device pixels at these scales, so every frame is drawn afresh; the
+    // first draws filter per pixel, the third draws the filtered pictures.
+    const auto draw = [&](int dx) {
+      kit_->ClearScreen();
+      kit_->DrawImage(100 + dx, 100, picture, true);
+      kit_->DrawImage(160 + dx, 100, cells[1], true);
+      kit_->DrawImageRotated(230 + dx, 115, 1.0, 0.0, picture, true, true);
+      kit_->DrawImageRotated(300 + dx, 115, 2.0, 0.0, cells[0], false, false);
+    };
+    const ViewRect area =
+        RectOnDevice(96, 96, 240, 40, {static_cast<float>(scale.s), static_cast<float>(scale.s)});
+    draw(0);
+    kit_->FlipScreen();
+    const auto filtered = Device(area.x, area.y, area.width, area.height);
+    draw(4);
+    kit_->FlipScreen();
+    draw(0);
+    kit_->FlipScreen();
+    const auto once = Device(area.x, area.y, area.width, area.height);
+    ASSERT_EQ(once.size(), filtered.size());
+    int differ = 0, blank = 0;
+    for (std::size_t i = 0; i < once.size(); ++i) {
+      for (std::size_t c = 0; c < 4; ++c)
+        if (std::abs(once[i][c] - filtered[i][c]) > 1) {
+          ++differ;
+          break;
+        }
+      blank += filtered[i] == kBlack ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0) << "scale " << scale.s;
+    EXPECT_LT(blank, static_cast<int>(once.size()) * 3 / 4) << "scale " << scale.s;
+  }
+  ::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace platform::sdl
