@@ -1,6 +1,6 @@
 #include "platform/sdl/resampled_pictures.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace platform::sdl {
@@ -10,7 +10,12 @@ std::size_t ResampledPictures::Hash::operator()(const ResampleKey& k) const {
   const auto mix = [&h](std::uint64_t v) {
     h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   };
-  for (float f : k.uv) mix(std::bit_cast<std::uint32_t>(f));
+  // memcpy, not std::bit_cast: the browser toolchain's C++ library lacks it.
+  for (float f : k.uv) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    mix(bits);
+  }
   mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.width)) << 32) |
       static_cast<std::uint32_t>(k.height));
   mix(k.sampling);
