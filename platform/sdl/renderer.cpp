@@ -61,6 +61,25 @@ GlShader CompileBuiltIn(GLenum kind, const char* body) {
   return ok == GL_TRUE ? std::move(shader) : GlShader{};
 }
 
+// A built-in program from the shared vertex shader and `fragmentBody`, its
+// picture on unit 0; empty when it does not compile or link.
+GlProgram LinkBuiltIn(const GlShader& vertex, const char* fragmentBody) {
+  GlShader fragment = CompileBuiltIn(GL_FRAGMENT_SHADER, fragmentBody);
+  if (!vertex || !fragment) return {};
+  GlProgram program(glCreateProgram());
+  glAttachShader(program.get(), vertex.get());
+  glAttachShader(program.get(), fragment.get());
+  glBindAttribLocation(program.get(), 0, "position");
+  glBindAttribLocation(program.get(), 1, "texCoord");
+  glLinkProgram(program.get());
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program.get(), GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) return {};
+  glUseProgram(program.get());
+  glUniform1i(glGetUniformLocation(program.get(), "image"), 0);
+  return program;
+}
+
 GlTexture NewTexture(int width, int height, const void* pixels, int rowLength) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -146,38 +165,15 @@ std::string Renderer::UserVertexShaderSource() { return gl::WithHeader(kVertexBo
 
 bool Renderer::Init() {
   GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
-  GlShader fragment = CompileBuiltIn(GL_FRAGMENT_SHADER, kFragmentBody);
-  if (!vertex || !fragment) return false;
-  program_ = GlProgram(glCreateProgram());
-  glAttachShader(program_.get(), vertex.get());
-  glAttachShader(program_.get(), fragment.get());
-  glBindAttribLocation(program_.get(), 0, "position");
-  glBindAttribLocation(program_.get(), 1, "texCoord");
-  glLinkProgram(program_.get());
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program_.get(), GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) return false;
+  program_ = LinkBuiltIn(vertex, kFragmentBody);
+  plainProgram_ = LinkBuiltIn(vertex, kPlainFragmentBody);
+  if (!program_ || !plainProgram_) return false;
   targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
   tintLoc_ = glGetUniformLocation(program_.get(), "tint");
   keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
   cellLoc_ = glGetUniformLocation(program_.get(), "cell");
-  glUseProgram(program_.get());
-  glUniform1i(glGetUniformLocation(program_.get(), "image"), 0);
-
-  GlShader plain = CompileBuiltIn(GL_FRAGMENT_SHADER, kPlainFragmentBody);
-  if (!plain) return false;
-  plainProgram_ = GlProgram(glCreateProgram());
-  glAttachShader(plainProgram_.get(), vertex.get());
-  glAttachShader(plainProgram_.get(), plain.get());
-  glBindAttribLocation(plainProgram_.get(), 0, "position");
-  glBindAttribLocation(plainProgram_.get(), 1, "texCoord");
-  glLinkProgram(plainProgram_.get());
-  glGetProgramiv(plainProgram_.get(), GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) return false;
   plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
   plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
-  glUseProgram(plainProgram_.get());
-  glUniform1i(glGetUniformLocation(plainProgram_.get(), "image"), 0);
 
   GLuint id = 0;
   glGenVertexArrays(1, &id);
