@@ -759,15 +759,32 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   SetBlending(false);
   Stream(logical.data(), 6);
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
-  // Stretched onto the target's pixels; rows of both are stored top first.
+  // Where it lands on the target; rows of both are stored top first.
   const ViewRect to =
       RectOnDevice(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                    static_cast<int>(y1 - y0), target->scale);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, shaderScratch_.framebuffer.get());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->framebuffer.get());
-  glBlitFramebuffer(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                    static_cast<int>(y1), to.x, to.y, to.x + to.width, to.y + to.height,
-                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Stretched onto the target's pixels by a textured quad, bilinear: a copy
+  // the software rasteriser does along its fast path for plain quads (a
+  // framebuffer blit costs it a full shader pass).
+  BindForDrawing(target);
+  glUseProgram(plainProgram_.get());
+  glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
+              static_cast<float>(target->height));
+  glUniform4f(plainTintLoc_, 1, 1, 1, 1);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shaderScratch_.texture.get());
+  glBindSampler(0, 0);  // the texture's own bilinear filtering
+  const auto l = static_cast<float>(to.x), t = static_cast<float>(to.y);
+  const auto r = static_cast<float>(to.x + to.width), b = static_cast<float>(to.y + to.height);
+  const float u0 = x0 / kScreenWidth, u1 = x1 / kScreenWidth;
+  const float v0 = y0 / kScreenHeight, v1 = y1 / kScreenHeight;
+  const std::array<DrawVertex, 6> stretched{{{l, t, u0, v0},
+                                             {r, t, u1, v0},
+                                             {r, b, u1, v1},
+                                             {l, t, u0, v0},
+                                             {r, b, u1, v1},
+                                             {l, b, u0, v1}}};
+  Stream(stretched.data(), 6);
   ++passes_;
   return true;
 }
@@ -990,8 +1007,22 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
   const bool covers =
       view.x == 0 && view.y == 0 && view.width == drawableWidth && view.height == drawableHeight;
   if (!covers) {
+    // Only the bars: the picture is copied over the rest, and a clear of the
+    // whole window would write every one of its pixels twice.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    const int below = drawableHeight - view.y - view.height;  // GL's rows start at the bottom
+    const std::array<ViewRect, 4> bars{
+        {{0, 0, view.x, drawableHeight},
+         {view.x + view.width, 0, drawableWidth - view.x - view.width, drawableHeight},
+         {view.x, 0, view.width, below},
+         {view.x, below + view.height, view.width, view.y}}};
+    for (const ViewRect& bar : bars) {
+      if (bar.width <= 0 || bar.height <= 0) continue;
+      glScissor(bar.x, bar.y, bar.width, bar.height);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
   if (view.width > 0 && view.height > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_.framebuffer.get());
