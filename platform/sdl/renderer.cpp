@@ -50,6 +50,42 @@ void main() {
 }
 )";
 
+// A picture filtered to a device size other than its own, for a draw on whole
+// device pixels: Catmull-Rom over 4 x 4 texels, which keeps the edges that
+// bilinear filtering softens when a denser file is shrunk. Colours are
+// weighted by their alpha, so that clear texels (black in the files) give
+// no dark fringe; the kernel's small overshoot is clamped away.
+constexpr const char* kCubicFragmentBody = R"(in vec2 uv;
+out vec4 fragColor;
+uniform sampler2D image;
+uniform vec4 tint;
+uniform float keepAlpha;
+// The cell's first and last texel across and down.
+uniform vec4 cell;
+vec4 Weights(float f) {
+  float f2 = f * f, f3 = f2 * f;
+  return vec4(-0.5 * f3 + f2 - 0.5 * f, 1.5 * f3 - 2.5 * f2 + 1.0,
+              -1.5 * f3 + 2.0 * f2 + 0.5 * f, 0.5 * f3 - 0.5 * f2);
+}
+void main() {
+  vec2 p = uv * vec2(textureSize(image, 0)) - 0.5;
+  vec2 base = floor(p);
+  vec4 wx = Weights(p.x - base.x), wy = Weights(p.y - base.y);
+  vec4 sum = vec4(0.0);
+  for (int j = 0; j < 4; ++j) {
+    int y = int(clamp(base.y + float(j - 1), cell.y, cell.w));
+    vec4 row = vec4(0.0);
+    for (int i = 0; i < 4; ++i) {
+      vec4 t = texelFetch(image, ivec2(int(clamp(base.x + float(i - 1), cell.x, cell.z)), y), 0);
+      row += wx[i] * vec4(t.rgb * t.a, t.a);
+    }
+    sum += wy[j] * row;
+  }
+  vec3 rgb = sum.a > 0.0 ? clamp(sum.rgb / sum.a, 0.0, 1.0) : vec3(0.0);
+  fragColor = vec4(rgb, mix(1.0, clamp(sum.a, 0.0, 1.0), keepAlpha)) * tint;
+}
+)";
+
 GlShader CompileBuiltIn(GLenum kind, const char* body) {
   GlShader shader(glCreateShader(kind));
   const std::string source = gl::WithHeader(body);
@@ -167,13 +203,18 @@ bool Renderer::Init() {
   GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
   program_ = LinkBuiltIn(vertex, kFragmentBody);
   plainProgram_ = LinkBuiltIn(vertex, kPlainFragmentBody);
-  if (!program_ || !plainProgram_) return false;
+  cubicProgram_ = LinkBuiltIn(vertex, kCubicFragmentBody);
+  if (!program_ || !plainProgram_ || !cubicProgram_) return false;
   targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
   tintLoc_ = glGetUniformLocation(program_.get(), "tint");
   keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
   cellLoc_ = glGetUniformLocation(program_.get(), "cell");
   plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
   plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
+  cubicTargetSizeLoc_ = glGetUniformLocation(cubicProgram_.get(), "targetSize");
+  cubicTintLoc_ = glGetUniformLocation(cubicProgram_.get(), "tint");
+  cubicKeepAlphaLoc_ = glGetUniformLocation(cubicProgram_.get(), "keepAlpha");
+  cubicCellLoc_ = glGetUniformLocation(cubicProgram_.get(), "cell");
 
   GLuint id = 0;
   glGenVertexArrays(1, &id);
@@ -811,12 +852,22 @@ bool Renderer::DrawResampled(const DrawOp& op) {
                         k.sampling};
   bool makeNow = false;
   const Surface* picture = resampled_.Find(key, makeNow);
+  if (picture == nullptr && makeNow) {
+    if (auto made = Resample(*op.source, key)) {
+      picture = made.get();
+      resampled_.Keep(key, std::move(made));
+    }
+  }
   if (picture == nullptr) {
-    if (!makeNow) return false;
-    auto made = Resample(*op.source, key);
-    if (!made) return false;
-    picture = made.get();
-    resampled_.Keep(key, std::move(made));
+    if (static_cast<Sampling>(k.sampling) != Sampling::Linear) return false;
+    // Not made yet (or a size seen once): the same filter, per pixel, so
+    // that the picture looks the same in its first frame and the next.
+    ++passes_;
+    BindForDrawing(op.target);
+    const float tint[4] = {1, 1, 1, k.opacity};
+    SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || source.opaque)));
+    DrawCubic(source, key.uv, v, *op.target, tint, k.keepAlpha);
+    return true;
   }
   const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
   const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, 0},
@@ -856,20 +907,44 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
                                         {w, h, u1, v1},
                                         {0, h, u0, v1}}};
   glViewport(0, 0, key.width, key.height);
-  glUseProgram(program_.get());
-  glUniform2f(targetSizeLoc_, w, h);
-  glUniform4f(tintLoc_, 1, 1, 1, 1);
-  glUniform1f(keepAlphaLoc_, 1.0f);
-  SetCellBounds(quad.data(), source);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, source.texture.get());
-  glBindSampler(0, trilinear ? trilinear_.get() : 0);
   SetBlending(false);
-  Stream(quad.data(), 6);
-  glBindSampler(0, 0);
+  if (trilinear) {
+    glUseProgram(program_.get());
+    glUniform2f(targetSizeLoc_, w, h);
+    glUniform4f(tintLoc_, 1, 1, 1, 1);
+    glUniform1f(keepAlphaLoc_, 1.0f);
+    SetCellBounds(quad.data(), source);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.texture.get());
+    glBindSampler(0, trilinear_.get());
+    Stream(quad.data(), 6);
+    glBindSampler(0, 0);
+  } else {
+    const float tint[4] = {1, 1, 1, 1};
+    DrawCubic(source, key.uv, quad.data(), *s, tint, true);
+  }
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
   s->framebuffer = GlFramebuffer{};  // drawn into once, then only read
   return s;
+}
+
+void Renderer::DrawCubic(const Surface& source, const std::array<float, 4>& uv,
+                         const DrawVertex* quad, const Surface& target, const float* tint,
+                         bool keepAlpha) {
+  glUseProgram(cubicProgram_.get());
+  glUniform2f(cubicTargetSizeLoc_, static_cast<float>(target.width),
+              static_cast<float>(target.height));
+  glUniform4fv(cubicTintLoc_, 1, tint);
+  glUniform1f(cubicKeepAlphaLoc_, keepAlpha ? 1.0f : 0.0f);
+  const auto texel = [](float at, int size) { return std::round(at * static_cast<float>(size)); };
+  const auto [u0, v0, u1, v1] = uv;
+  glUniform4f(cubicCellLoc_, texel(u0, source.width), texel(v0, source.height),
+              std::max(texel(u0, source.width), texel(u1, source.width) - 1),
+              std::max(texel(v0, source.height), texel(v1, source.height) - 1));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source.texture.get());
+  glBindSampler(0, 0);
+  Stream(quad, 6);
 }
 
 bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {

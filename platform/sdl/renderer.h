@@ -141,6 +141,10 @@ class Renderer {
   bool DrawShaderAtLogicalSize(const DrawOp& op);
   // `source` filtered as `key` says into a picture of the key's size.
   std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key);
+  // The part `uv` of `source` through the sharp filter of pictures drawn on
+  // whole device pixels, onto `quad` of the bound target.
+  void DrawCubic(const Surface& source, const std::array<float, 4>& uv, const DrawVertex* quad,
+                 const Surface& target, const float* tint, bool keepAlpha);
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
@@ -153,6 +157,8 @@ class Renderer {
   GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1, cellLoc_ = -1;
   GlProgram plainProgram_;  // for texel-for-texel draws and fills
   GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
+  GlProgram cubicProgram_;  // for pictures filtered to a device size (DrawCubic)
+  GLint cubicTargetSizeLoc_ = -1, cubicTintLoc_ = -1, cubicKeepAlphaLoc_ = -1, cubicCellLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
   GlSampler nearest_, trilinear_;

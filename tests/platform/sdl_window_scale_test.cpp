@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -367,6 +368,64 @@ TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
     EXPECT_LT(blank, static_cast<int>(once.size()) * 3 / 4) << "scale " << scale.s;
   }
   ::testing::internal::GetCapturedStderr();
+}
+
+// A denser file shrunk to the window's scale keeps its edges: stripes three
+// texels wide in the 3x file, drawn at 2.25, hold more contrast between
+// neighbouring pixels than bilinear filtering of that file gives them, in
+// the first frame and in the frames after (drawn from the filtered copy).
+TEST_F(SdlWindowScaleTest, AShrunkDenserFileKeepsItsEdgesSharperThanBilinear) {
+  constexpr int kW = 40, kH = 8, kDense = 3 * kW;
+  const auto stripes = [](int w, int h, int texels) {
+    std::vector<fixture::Rgba> p(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t v = (x / texels) % 2 ? 255 : 0;
+        p[static_cast<std::size_t>(y * w + x)] = {v, v, v, 255};
+      }
+    return p;
+  };
+  const std::string path = Png("stripes.png", kW, kH, stripes(kW, kH, 1));
+  Png("stripes@3x.png", kDense, 3 * kH, stripes(kDense, 3 * kH, 3));
+  const auto image = kit_->LoadImage(path.c_str());
+  ASSERT_TRUE(image.valid());
+  UseScale(kScales[2]);
+  const ViewRect area = RectOnDevice(100, 100, kW, kH, {2.25f, 2.25f});
+  ASSERT_EQ(area.width, 90);
+
+  // What bilinear filtering of the 3x file puts on the picture's middle row.
+  std::vector<double> bilinear;
+  for (int i = 0; i < area.width; ++i) {
+    const double at = (i + 0.5) * kDense / area.width - 0.5;
+    const int left = std::clamp(static_cast<int>(std::floor(at)), 0, kDense - 1);
+    const int right = std::min(left + 1, kDense - 1);
+    const double f = at - std::floor(at);
+    const auto texel = [](int x) { return (x / 3) % 2 ? 255.0 : 0.0; };
+    bilinear.push_back(texel(left) * (1 - f) + texel(right) * f);
+  }
+  const auto contrast = [](const auto& row) {
+    double sum = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) sum += std::pow(row[i] - row[i - 1], 2.0);
+    return sum;
+  };
+
+  // Each frame 4 logical pixels (9 device pixels) further right, so that
+  // each is drawn afresh.
+  std::vector<std::vector<Rgba>> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    kit_->ClearScreen();
+    kit_->DrawImage(100 + 4 * frame, 100, image, true);
+    frames.push_back(Device(area.x + 9 * frame, area.y + area.height / 2, area.width, 1));
+    kit_->FlipScreen();
+  }
+  for (const auto& row : frames) {
+    ASSERT_EQ(row.size(), bilinear.size());
+    std::vector<double> grey;
+    for (const Rgba& p : row) grey.push_back(p[1]);
+    EXPECT_GT(contrast(grey), 1.03 * contrast(bilinear));
+  }
+  for (std::size_t i = 0; i < frames[0].size(); ++i)
+    EXPECT_LE(std::abs(frames[0][i][1] - frames[2][i][1]), 1) << "pixel " << i;
 }
 
 }  // namespace
