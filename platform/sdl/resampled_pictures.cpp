@@ -1,5 +1,6 @@
 #include "platform/sdl/resampled_pictures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -22,28 +23,40 @@ std::size_t ResampledPictures::Hash::operator()(const ResampleKey& k) const {
   return h;
 }
 
+ResampledPictures::ResampledPictures() {
+  seenNow_.reserve(kSeenPerFrame);
+  seenBefore_.reserve(kSeenPerFrame);
+}
+
 const Surface* ResampledPictures::Find(const ResampleKey& key, bool& makeNow) {
-  auto [it, added] = entries_.try_emplace(key);
-  Entry& e = it->second;
-  if (added) e.firstSeen = frame_;
-  e.lastSeen = frame_;
-  makeNow = !e.picture && e.firstSeen < frame_;
-  return e.picture.get();
+  makeNow = false;
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastSeen = frame_;
+    return it->second.picture.get();
+  }
+  makeNow = std::find(seenBefore_.begin(), seenBefore_.end(), key) != seenBefore_.end();
+  if (!makeNow && seenNow_.size() < kSeenPerFrame &&
+      std::find(seenNow_.begin(), seenNow_.end(), key) == seenNow_.end())
+    seenNow_.push_back(key);
+  return nullptr;
 }
 
 void ResampledPictures::Keep(const ResampleKey& key, std::shared_ptr<Surface> picture) {
-  auto it = entries_.find(key);
-  if (it != entries_.end()) it->second.picture = std::move(picture);
+  entries_[key] = {std::move(picture), frame_};
 }
 
 void ResampledPictures::EndFrame() {
   ++frame_;
-  std::erase_if(entries_, [this](const auto& entry) {
-    const Entry& e = entry.second;
-    // A draw seen once and not again is forgotten at once: sizes of a zoom
-    // come and go without filling the table.
-    return frame_ - e.lastSeen > (e.picture ? kKeepFrames : 1);
-  });
+  std::swap(seenNow_, seenBefore_);
+  seenNow_.clear();
+  std::erase_if(entries_,
+                [this](const auto& entry) { return frame_ - entry.second.lastSeen > kKeepFrames; });
+}
+
+void ResampledPictures::Clear() {
+  entries_.clear();
+  seenNow_.clear();
+  seenBefore_.clear();
 }
 
 }  // namespace platform::sdl

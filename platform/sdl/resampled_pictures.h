@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/surface.h"
 
@@ -34,14 +35,19 @@ class ResampledPictures {
   // soon keeps its pictures; one long gone gives its memory back).
   static constexpr std::uint64_t kKeepFrames = 120;
 
+  // Draws not made yet that one frame remembers; more are simply not made
+  // in the next frame.
+  static constexpr std::size_t kSeenPerFrame = 256;
+
+  ResampledPictures();
   // The picture for `key` made earlier, or null. `makeNow` says whether it is
-  // worth making: the same draw was seen in an earlier frame, so it is not
+  // worth making: the same draw was seen in the frame before, so it is not
   // one size of a picture being zoomed.
   const Surface* Find(const ResampleKey& key, bool& makeNow);
   void Keep(const ResampleKey& key, std::shared_ptr<Surface> picture);
   // Forgets what has not been drawn for kKeepFrames frames.
   void EndFrame();
-  void Clear() { entries_.clear(); }
+  void Clear();
   std::size_t size() const { return entries_.size(); }
 
  private:
@@ -49,10 +55,13 @@ class ResampledPictures {
     std::size_t operator()(const ResampleKey& k) const;
   };
   struct Entry {
-    std::shared_ptr<Surface> picture;  // null until made
-    std::uint64_t firstSeen = 0, lastSeen = 0;
+    std::shared_ptr<Surface> picture;
+    std::uint64_t lastSeen = 0;
   };
+  // Only made pictures have entries: a size seen for one frame (each frame
+  // of a zoom) goes into storage reserved once, so it allocates nothing.
   std::unordered_map<ResampleKey, Entry, Hash> entries_;
+  std::vector<ResampleKey> seenNow_, seenBefore_;  // draws not made, this frame and the last
   std::uint64_t frame_ = 0;
 };
 
