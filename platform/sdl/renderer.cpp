@@ -949,7 +949,11 @@ void Renderer::MakeLevels(Surface& s) {
     if constexpr (gl::kTexelsBgra) {
       // Storage of a sized format would keep RGBA, and a copy of texels
       // swaps nothing: every level is given before the texture's first use
-      // instead, which the driver also makes at once.
+      // instead, which the driver also makes at once. A filter that reads
+      // levels, set before the first level is given, has Mesa size the
+      // storage for all of them from the start, rather than for one level
+      // it then outgrows while holding both.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
       for (int l = 0, w = s.width, h = s.height; l < levels;
            ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
         glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,
