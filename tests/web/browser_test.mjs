@@ -166,10 +166,6 @@ function differing(a, b, region = '640x480+0+0') {
 // Two pictures alike but in up to 1 % of their pixels (edges rasterised a
 // little differently by SwiftShader and llvmpipe, glyph anti-aliasing).
 const kTolerance = 0.01;
-// Screens of large Latin text: the desktop's SDL_ttf places glyphs with
-// HarfBuzz (kerning), the browser's, built without it, with FreeType's
-// advances, so a line of the result screen ends a few pixels apart.
-const kTextTolerance = 0.04;
 
 async function answer(page, button) {
   await page.waitForSelector(`#${button}`, {visible: true});
@@ -308,8 +304,7 @@ try {
       const web = join(work, `${name}-web-${f}.png`);
       await page.screenshot({path: web, clip: {x: 0, y: 0, width: 640, height: 480}});
       const d = differing(web, join(work, `${name}-desktop-${f}.png`));
-      const tolerance = shot.startsWith('result') ? kTextTolerance : kTolerance;
-      check(d <= tolerance, `route ${route}: ${shot} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
+      check(d <= kTolerance, `route ${route}: ${shot} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
     }
     figures[`route${route}Score`] = trace.at(-1).score;
     check(seen.errors.length === 0 && seen.warnings.length === 0,
