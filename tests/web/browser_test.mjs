@@ -50,12 +50,14 @@ const browser = await puppeteer.launch({
          '--no-first-run', '--metrics-recording-only', '--disable-domain-reliability'],
 });
 
-async function open(siteDir, {holdAt, seed} = {}) {
+// The page as the tests open it (?test: the game reads the hooks below and
+// reports its frames), or as a player does.
+async function open(siteDir, {holdAt, seed, test = true} = {}) {
   const server = await serve(siteDir);
   const page = await browser.newPage();
   await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1, hasTouch: true});
   const seen = watch(page);
-  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await page.goto(`http://127.0.0.1:${server.address().port}/${test ? '?test' : ''}`, {waitUntil: 'load'});
   if (holdAt !== undefined) await page.evaluate((n) => { Module.shionagiHoldAt = n; }, holdAt);
   if (seed !== undefined) await page.evaluate((n) => { Module.shionagiSeed = n; }, seed);
   return {page, seen, server};
@@ -201,6 +203,31 @@ try {
     check(seen.errors.length === 0, `no console error (${seen.errors.join(' | ')})`);
     check(seen.warnings.length === 0, `no warning either (${seen.warnings.join(' | ')})`);
     check(seen.failed.length === 0, `every request of the page succeeds (${seen.failed.join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
+  // --- A player's page ----------------------------------------------------------
+  {
+    // The hooks set as a test sets them, on a page opened without ?test: the
+    // game must neither call them nor hold at frame 0 (which shows black).
+    const {page, seen, server} = await open(site, {holdAt: 0, test: false});
+    await page.evaluate(() => {
+      Module.shionagiHookCalls = 0;
+      Module.shionagiBeforeFrame = () => ++Module.shionagiHookCalls;
+    });
+    await answer(page, 'no');
+    await new Promise((r) => setTimeout(r, 3000));
+    const shot = join(work, 'player-page.png');
+    await page.screenshot({path: shot, clip: {x: 0, y: 0, width: 640, height: 480}});
+    const black = join(work, 'black.png');
+    execFileSync('convert', ['-size', '640x480', 'xc:black', black]);
+    const calls = await page.evaluate(() => Module.shionagiHookCalls);
+    const reported = await page.evaluate(() => Module.shionagiFrames !== undefined);
+    check(calls === 0 && !reported && differing(shot, black) > 0.2,
+          `a player's page runs the title without calling the test hooks (${calls} calls, frames reported: ${reported})`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `a player's page logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
     server.close();
   }

@@ -47,7 +47,8 @@ try {
   const server = await serve(site);
   const page = await browser.newPage();
   await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1});
-  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  // ?test: the game reports its frames to the page.
+  await page.goto(`http://127.0.0.1:${server.address().port}/?test`, {waitUntil: 'load'});
   await page.evaluate((n, evs) => {
     Module.shionagiSeed = n;
     const canvas = Module.canvas;
