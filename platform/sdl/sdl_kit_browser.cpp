@@ -13,10 +13,17 @@ namespace {
 struct BrowserLoop {
   SdlKit* kit;
   const std::function<bool()>* frame;
+  // Opened for a test (index.html?test): only then does a frame call into the
+  // page, for the hooks below. A player's page makes no such call at all.
+  bool testPage;
   FrameSchedule schedule;
   int frames = 0;
   bool heldShown = false;
 };
+
+bool IsTestPage() {
+  return EM_ASM_INT({ return new URLSearchParams(location.search).has('test') ? 1 : 0; }) != 0;
+}
 
 // Tests hold the game after a given frame (Module.shionagiHoldAt) to take its
 // picture or queue input for the next one, as the replay tool does by frame
@@ -54,12 +61,12 @@ void SdlKit::ShowHeldFrame() {
 void SdlKit::RunFrames(const std::function<bool()>& frame) {
   hostPacesFrames_ = true;
   // Lives on: the main loop below never returns, so this frame is never left.
-  BrowserLoop loop{this, &frame, {}};
+  BrowserLoop loop{this, &frame, IsTestPage(), {}};
   emscripten_set_main_loop_arg(
       [](void* arg) {
         auto& l = *static_cast<BrowserLoop*>(arg);
         int due = l.schedule.Due(PacerClock::now());
-        const int holdAt = HoldAt();
+        const int holdAt = l.testPage ? HoldAt() : -1;
         if (holdAt >= 0) {
           due = std::clamp(holdAt - l.frames, 0, due);
           if (due == 0 && !l.heldShown) {
@@ -75,12 +82,13 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
           l.kit->showNextFrame_ = i == 0;
           // A test's scripted input for this frame, given as page events
           // so that it arrives the way a player's does.
-          EM_ASM(
-              {
-                if (typeof Module['shionagiBeforeFrame'] == 'function')
-                  Module['shionagiBeforeFrame']($0);
-              },
-              l.frames + 1);
+          if (l.testPage)
+            EM_ASM(
+                {
+                  if (typeof Module['shionagiBeforeFrame'] == 'function')
+                    Module['shionagiBeforeFrame']($0);
+                },
+                l.frames + 1);
           if (!(*l.frame)()) {
             emscripten_cancel_main_loop();
             return;
@@ -88,6 +96,7 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
           ++l.frames;
         }
         l.kit->showNextFrame_ = true;
+        if (!l.testPage) return;
         // Read by the page's tests and the browser build's figures.
         EM_ASM(
             {

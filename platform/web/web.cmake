@@ -18,7 +18,7 @@ add_library(shionagi_web_libs INTERFACE)
 target_include_directories(shionagi_web_libs INTERFACE
   ${SHIONAGI_WEB_SYSROOT}/include/SDL2 ${SHIONAGI_WEB_SYSROOT}/include/freetype2)
 target_link_libraries(shionagi_web_libs INTERFACE
-  ${lib}/libSDL2_ttf.a ${lib}/libSDL2_mixer.a ${lib}/libfreetype.a ${lib}/libpng16.a
+  ${lib}/libSDL2_ttf.a ${lib}/libSDL2_mixer.a ${lib}/libharfbuzz.a ${lib}/libfreetype.a ${lib}/libpng16.a
   ${lib}/libz.a ${lib}/libSDL2.a)
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "support/auto_player.h"
 
@@ -57,12 +58,13 @@ TEST(PlayThrough, EveryRouteFromTheTitleToTheEndingAndBack) {
     EXPECT_EQ(visit.scenes, expected) << "route " << character;
     EXPECT_EQ(h.progress().chosenCharacter, character);
     EXPECT_EQ(h.backend().fileSound(), "music/mode.wav");
-    // The browser tests play the first route from this script with its seed.
-    // After a change to the game, write it anew with
+    // The browser tests play every route from these scripts with their
+    // seeds. After a change to the game, write them anew with
     // SHIONAGI_WRITE_WEB_ROUTE=1 (tests/web/browser_test.mjs says when).
-    if (character == 1 && std::getenv("SHIONAGI_WRITE_WEB_ROUTE") != nullptr)
-      std::ofstream(SHIONAGI_TESTS_DIR "/web/route-1.script") << "# seed " << options.seed << "\n"
-                                                              << h.inputScript();
+    if (std::getenv("SHIONAGI_WRITE_WEB_ROUTE") != nullptr)
+      std::ofstream(SHIONAGI_TESTS_DIR "/web/route-" + std::to_string(character) + ".script")
+          << "# seed " << options.seed << "\n"
+          << h.inputScript();
   }
 }
 

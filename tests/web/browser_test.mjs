@@ -2,7 +2,7 @@
 // on 127.0.0.1: it loads cleanly, the page's question starts the title, the
 // screens match the desktop renderer's pictures of the same frames, a tap is
 // one click, a mouse drag and a finger drag move the orbs as on the desktop,
-// the play-through test's first route plays to the same scores, the game
+// every route of the play-through test plays to the same scores, the game
 // keeps 60 updates a second, and a broken data file costs one console line.
 //
 // Usage: node browser_test.mjs SITE-DIR GAME-DIR WORK-DIR
@@ -50,12 +50,14 @@ const browser = await puppeteer.launch({
          '--no-first-run', '--metrics-recording-only', '--disable-domain-reliability'],
 });
 
-async function open(siteDir, {holdAt, seed} = {}) {
+// The page as the tests open it (?test: the game reads the hooks below and
+// reports its frames), or as a player does.
+async function open(siteDir, {holdAt, seed, test = true} = {}) {
   const server = await serve(siteDir);
   const page = await browser.newPage();
   await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1, hasTouch: true});
   const seen = watch(page);
-  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await page.goto(`http://127.0.0.1:${server.address().port}/${test ? '?test' : ''}`, {waitUntil: 'load'});
   if (holdAt !== undefined) await page.evaluate((n) => { Module.shionagiHoldAt = n; }, holdAt);
   if (seed !== undefined) await page.evaluate((n) => { Module.shionagiSeed = n; }, seed);
   return {page, seen, server};
@@ -166,10 +168,6 @@ function differing(a, b, region = '640x480+0+0') {
 // Two pictures alike but in up to 1 % of their pixels (edges rasterised a
 // little differently by SwiftShader and llvmpipe, glyph anti-aliasing).
 const kTolerance = 0.01;
-// Screens of large Latin text: the desktop's SDL_ttf places glyphs with
-// HarfBuzz (kerning), the browser's, built without it, with FreeType's
-// advances, so a line of the result screen ends a few pixels apart.
-const kTextTolerance = 0.04;
 
 async function answer(page, button) {
   await page.waitForSelector(`#${button}`, {visible: true});
@@ -205,6 +203,31 @@ try {
     check(seen.errors.length === 0, `no console error (${seen.errors.join(' | ')})`);
     check(seen.warnings.length === 0, `no warning either (${seen.warnings.join(' | ')})`);
     check(seen.failed.length === 0, `every request of the page succeeds (${seen.failed.join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
+  // --- A player's page ----------------------------------------------------------
+  {
+    // The hooks set as a test sets them, on a page opened without ?test: the
+    // game must neither call them nor hold at frame 0 (which shows black).
+    const {page, seen, server} = await open(site, {holdAt: 0, test: false});
+    await page.evaluate(() => {
+      Module.shionagiHookCalls = 0;
+      Module.shionagiBeforeFrame = () => ++Module.shionagiHookCalls;
+    });
+    await answer(page, 'no');
+    await new Promise((r) => setTimeout(r, 3000));
+    const shot = join(work, 'player-page.png');
+    await page.screenshot({path: shot, clip: {x: 0, y: 0, width: 640, height: 480}});
+    const black = join(work, 'black.png');
+    execFileSync('convert', ['-size', '640x480', 'xc:black', black]);
+    const calls = await page.evaluate(() => Module.shionagiHookCalls);
+    const reported = await page.evaluate(() => Module.shionagiFrames !== undefined);
+    check(calls === 0 && !reported && differing(shot, black) > 0.2,
+          `a player's page runs the title without calling the test hooks (${calls} calls, frames reported: ${reported})`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `a player's page logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
     server.close();
   }
@@ -276,44 +299,43 @@ try {
     server.close();
   }
 
-  // --- A whole route, as the desktop plays it -----------------------------------
-  {
-    // The play-through test's first route (its input and seed). Its battles,
-    // results and ending pictured on both sides: the same boards, moves and
-    // scores.
-    const text = readFileSync(new URL('route-1.script', import.meta.url), 'utf8');
+  // --- Every route, as the desktop plays it -----------------------------------
+  // The play-through test's four routes (its input and seed for each
+  // character). Their battles, results and ending pictured on both sides:
+  // the same boards, moves and scores.
+  for (const route of [1, 2, 3, 4]) {
+    const file = `route-${route}.script`;
+    const text = readFileSync(new URL(file, import.meta.url), 'utf8');
     const seed = Number(/^# seed (\d+)/.exec(text)[1]);
     const last = Math.max(...text.split('\n').filter((l) => /^\d/.test(l)).map((l) => Number(l.split(' ')[0])));
-    const trace = desktopRun('whole', [], [], last + 5, {seed, text, backend: 'recording'});
+    const name = `whole${route}`;
+    const trace = desktopRun(name, [], [], last + 5, {seed, text, backend: 'recording'});
     const visits = [];
     for (const st of trace) if (visits.at(-1)?.scene !== st.scene) visits.push(st);
     const order = visits.map((v) => v.scene).join(' ');
     check(order === '0 1 2 8 11 3 9 12 4 10 13 5 0',
-          `tests/web/route-1.script plays a whole route on the desktop (${order}); ` +
-          'if the game changed, write it anew: SHIONAGI_WRITE_WEB_ROUTE=1 shionagi_tests --gtest_filter=PlayThrough.*');
+          `tests/web/${file} plays a whole route on the desktop (${order}); ` +
+          'if the game changed, write them anew: SHIONAGI_WRITE_WEB_ROUTE=1 shionagi_tests --gtest_filter=PlayThrough.*');
     const at = (scene, after) => visits.find((v) => v.scene === scene).frame + after;
     // Each battle early on, and at its last frame: the board, the foe's
     // strength left and the moves left as the score made them.
     const routeShots = {battle1: at(8, 400), end1: at(11, -1), result1: at(11, 1),
                         battle2: at(9, 400), end2: at(12, -1), result2: at(12, 1),
                         battle3: at(10, 400), end3: at(13, -1), result3: at(13, 1), ending: at(5, 2)};
-    const frames = Object.values(routeShots);
-    desktopRun('whole', [], frames, last + 5, {seed, text});
+    desktopRun(name, [], Object.values(routeShots), last + 5, {seed, text});
     const {page, seen, server} = await open(site, {holdAt: 0, seed});
     await feedScript(page, text);
     await answer(page, 'no');
-    for (const [name, f] of Object.entries(routeShots)) {
+    for (const [shot, f] of Object.entries(routeShots)) {
       await holdAt(page, f);
-      const web = join(work, `whole-web-${f}.png`);
+      const web = join(work, `${name}-web-${f}.png`);
       await page.screenshot({path: web, clip: {x: 0, y: 0, width: 640, height: 480}});
-      const d = differing(web, join(work, `whole-desktop-${f}.png`));
-      const tolerance = name.startsWith('result') ? kTextTolerance : kTolerance;
-      check(d <= tolerance, `route 1: ${name} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
+      const d = differing(web, join(work, `${name}-desktop-${f}.png`));
+      check(d <= kTolerance, `route ${route}: ${shot} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ`);
     }
-    const score = trace.at(-1).score;
-    figures.route1Score = score;
+    figures[`route${route}Score`] = trace.at(-1).score;
     check(seen.errors.length === 0 && seen.warnings.length === 0,
-          `route 1 logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+          `route ${route} logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
     server.close();
   }

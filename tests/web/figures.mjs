@@ -2,9 +2,10 @@
 // here passes or fails): navigation to the first title frame, the download
 // size as gzip, and for the title, a story step, a battle played with drags
 // and a result screen the frames shown per second, the game's updates per
-// second and the GL passes per frame shown. The play is the play-through
-// test's first route (route-1.script), held a while on a story step and on
-// its first result so that both can be measured.
+// second, the GL passes per frame shown and the CPU the browser's processes
+// used. The play is the play-through test's first route (route-1.script),
+// held a while on a story step and on its first result so that both can be
+// measured.
 //
 // Usage: node figures.mjs SITE-DIR   (prints JSON)
 import {readFileSync, readdirSync} from 'node:fs';
@@ -39,6 +40,37 @@ const stretches = {
   result: [result + kHold + 30, result + 2 * kHold - 10],
 };
 
+// CPU seconds so far of the browser's own processes by kind (the page's
+// renderer, the GPU process that runs the software WebGL, the rest), from
+// /proc: every process descending from the browser's.
+const kTick = 100;  // clock ticks a second (USER_HZ)
+function cpuSeconds(rootPid) {
+  const procs = new Map();
+  for (const d of readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = readFileSync(`/proc/${d}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const args = readFileSync(`/proc/${d}/cmdline`, 'utf8');
+      const type = /--type=([a-z-]+)/.exec(args)?.[1] ?? 'browser';
+      procs.set(Number(d), {ppid: Number(f[1]), ticks: Number(f[11]) + Number(f[12]), type});
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const ours = (pid) => {
+    for (let p = pid; p > 1; p = procs.get(p)?.ppid ?? 0) if (p === rootPid) return true;
+    return false;
+  };
+  const out = {renderer: 0, gpu: 0, other: 0};
+  for (const [pid, p] of procs) {
+    if (!ours(pid)) continue;
+    const kind = p.type === 'renderer' ? 'renderer' : p.type === 'gpu-process' ? 'gpu' : 'other';
+    out[kind] += p.ticks / kTick;
+  }
+  return out;
+}
+
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -47,7 +79,8 @@ try {
   const server = await serve(site);
   const page = await browser.newPage();
   await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1});
-  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  // ?test: the game reports its frames to the page.
+  await page.goto(`http://127.0.0.1:${server.address().port}/?test`, {waitUntil: 'load'});
   await page.evaluate((n, evs) => {
     Module.shionagiSeed = n;
     const canvas = Module.canvas;
@@ -70,6 +103,7 @@ try {
   const end = stretches.result[1];
   while (true) {
     const f = await page.evaluate(() => ({...Module.shionagiFrames}));
+    f.cpu = cpuSeconds(browser.process().pid);
     samples.push(f);
     if (f.updates >= end) break;
     await new Promise((r) => setTimeout(r, 100));
@@ -84,6 +118,8 @@ try {
       updatesPerSecond: +((b.updates - a.updates) / seconds).toFixed(1),
       glPassesPerShownFrame: shown ? +((b.glPasses - a.glPasses) / shown).toFixed(2) : 0,
       glPassesPerSecond: +((b.glPasses - a.glPasses) / seconds).toFixed(1),
+      // Cores' worth of CPU each kind of the browser's processes used.
+      cpu: Object.fromEntries(Object.keys(a.cpu).map((k) => [k, +((b.cpu[k] - a.cpu[k]) / seconds).toFixed(2)])),
     };
   }
   server.close();

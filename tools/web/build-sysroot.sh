@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds zlib, libpng, SDL2, FreeType, SDL2_mixer and SDL2_ttf for the browser
-# from Debian's own source packages, static, into PREFIX (default
+# Builds zlib, libpng, SDL2, FreeType, SDL2_mixer, HarfBuzz and SDL2_ttf for
+# the browser from Debian's own source packages, static, into PREFIX (default
 # build-web/sysroot). Emscripten's "ports" would download them; this keeps
 # the browser build on Debian's sources alone. Each library is built once: a
 # stamp in PREFIX says it is there, and its build folder (with SDL's slow
@@ -92,5 +92,11 @@ build sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF 
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
-build sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# Text is laid out by HarfBuzz, as the desktop's SDL_ttf lays it out: without
+# it a line ends a few pixels away from where the desktop ends it. Its glyphs
+# come from the FreeType above.
+build harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF \
+  -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
+build sdl2_ttf_harfbuzz libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
+  -DSDL2TTF_SAMPLES=OFF
 echo "sysroot ready: $prefix"
