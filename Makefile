@@ -1,5 +1,5 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench \
+.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench bench-peer \
 	fuzz-long soak web web-serve web-test web-bench
 
 deps:
@@ -46,6 +46,11 @@ deb-check:
 # a table on stdout, the figures in build/bench.json.
 bench: build
 	bash tools/bench/run.sh build/game build/bench.json
+
+# Our title against the same title drawn by LÖVE, CPU per frame of each and
+# their ratio (installs Debian's love package; not part of test).
+bench-peer: build
+	bash tools/bench/peer.sh build/game
 
 # Broken run-time files, thousands of cases instead of the suite's few
 # hundred, in the sanitizer build. FUZZ_CASES and FUZZ_SEED choose.

@@ -40,7 +40,8 @@ struct Reader {
 
 // Everything between setjmp and a longjmp back to it is plain data or lives
 // outside this frame, so the jump skips no destructor.
-bool Decode(Reader& r, Source& source, SurfacePtr& out, std::vector<png_bytep>& rows) {
+bool Decode(Reader& r, Source& source, std::uint32_t format, SurfacePtr& out,
+            std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(r.png)) != 0) return false;
   png_set_read_fn(r.png, &source, OnRead);
   png_read_info(r.png, r.info);
@@ -49,11 +50,16 @@ bool Decode(Reader& r, Source& source, SurfacePtr& out, std::vector<png_bytep>& 
   png_set_strip_16(r.png);
   png_set_gray_to_rgb(r.png);
   png_set_add_alpha(r.png, 0xff, PNG_FILLER_AFTER);
+  // Decoded straight into the order the textures want, rather than
+  // converted after in a second copy of the picture.
+  const bool bgra = format == SDL_PIXELFORMAT_ARGB8888;
+  if (bgra) png_set_bgr(r.png);
   png_set_interlace_handling(r.png);
   png_read_update_info(r.png, r.info);
   const auto width = static_cast<int>(png_get_image_width(r.png, r.info));
   const auto height = static_cast<int>(png_get_image_height(r.png, r.info));
-  out.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
+  out.reset(SDL_CreateRGBSurfaceWithFormat(
+      0, width, height, 32, bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888));
   if (!out) png_error(r.png, "out of memory");
   rows.resize(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y)
@@ -64,7 +70,8 @@ bool Decode(Reader& r, Source& source, SurfacePtr& out, std::vector<png_bytep>& 
 
 }  // namespace
 
-SurfacePtr DecodePng(std::span<const unsigned char> file, std::string& whyNot) {
+SurfacePtr DecodePng(std::span<const unsigned char> file, std::uint32_t format,
+                     std::string& whyNot) {
   Source source{file};
   Reader r;
   r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, OnError, OnWarning);
@@ -75,7 +82,7 @@ SurfacePtr DecodePng(std::span<const unsigned char> file, std::string& whyNot) {
   }
   SurfacePtr out;
   std::vector<png_bytep> rows;
-  if (!Decode(r, source, out, rows)) {
+  if (!Decode(r, source, format, out, rows)) {
     whyNot = source.message;
     return nullptr;
   }

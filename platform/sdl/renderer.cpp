@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/gl_dialect.h"
+#include "platform/sdl/sdl_objects.h"
 
 namespace platform::sdl {
 namespace {
@@ -225,20 +226,29 @@ bool Renderer::Init() {
   return true;
 }
 
+std::uint32_t Renderer::PictureFormat() {
+  // ARGB8888 is B, G, R, A in memory on the little-endian machines the game
+  // runs on.
+  return gl::kTexelsBgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+}
+
 std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   if (pixels == nullptr || pixels->w <= 0 || pixels->h <= 0) return nullptr;
-  // The textures' byte order, whatever the file held (ARGB8888 is B, G, R, A
-  // in memory on the little-endian machines the game runs on).
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(
-      pixels, gl::kTexelsBgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, 0);
-  if (rgba == nullptr) return nullptr;
+  // Whatever order the pixels came in ends in the textures' own; a converted
+  // copy is as large as the picture, so only pixels in another order get one.
+  SurfacePtr converted;
+  SDL_Surface* texels = pixels;
+  if (pixels->format->format != PictureFormat() || pixels->pitch % 4 != 0) {
+    converted.reset(SDL_ConvertSurfaceFormat(pixels, PictureFormat(), 0));
+    if (!converted) return nullptr;
+    texels = converted.get();
+  }
   auto s = std::make_shared<Surface>();
-  s->texture = NewTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
-  s->width = rgba->w;
-  s->height = rgba->h;
-  s->opaque = AllOpaque(*rgba);
+  s->texture = NewTexture(texels->w, texels->h, texels->pixels, texels->pitch / 4);
+  s->width = texels->w;
+  s->height = texels->h;
+  s->opaque = AllOpaque(*texels);
   Assign(*s);
-  SDL_FreeSurface(rgba);
   return s;
 }
 
@@ -942,7 +952,11 @@ void Renderer::MakeLevels(Surface& s) {
     if constexpr (gl::kTexelsBgra) {
       // Storage of a sized format would keep RGBA, and a copy of texels
       // swaps nothing: every level is given before the texture's first use
-      // instead, which the driver also makes at once.
+      // instead, which the driver also makes at once. A filter that reads
+      // levels, set before the first level is given, has Mesa size the
+      // storage for all of them from the start, rather than for one level
+      // it then outgrows while holding both.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
       for (int l = 0, w = s.width, h = s.height; l < levels;
            ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
         glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,

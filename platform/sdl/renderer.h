@@ -37,6 +37,9 @@ class Renderer {
 
   // A picture's pixels as a texture; nullptr for an unusable surface.
   std::shared_ptr<Surface> Upload(SDL_Surface* pixels);
+  // The SDL pixel format whose bytes the textures hold: pixels made in it
+  // go up without a converted copy.
+  static std::uint32_t PictureFormat();
   // A texture of its own with the same pixels, for a picture about to change.
   std::shared_ptr<Surface> Duplicate(const Surface& source);
   // An off-screen screen: a texture that can also be drawn into, at the

@@ -17,7 +17,7 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
     const FileBytes* file = files_.ReadPicture(path);
     if (file == nullptr) return nullptr;
     std::string whyNot;
-    SurfacePtr pixels = DecodePng(*file, whyNot);
+    SurfacePtr pixels = DecodePng(*file, Renderer::PictureFormat(), whyNot);
     if (!pixels) files_.Reject(path, whyNot);
     return renderer_->Upload(pixels.get());
   });
