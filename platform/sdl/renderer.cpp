@@ -617,14 +617,17 @@ void Renderer::DropFrame() {
   // Nothing of it is carried out, not even what it draws into off-screen
   // screens: the game draws into its one screen (the title ripple's copy of
   // the frame) every frame and uses it in the same frame, so the next frame
-  // shown does it afresh. Left undrawn, a repeat of the last drawn frame
-  // leaves the back buffer holding it still.
-  const bool repeats = carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
-  if (repeats) last_.ReleaseHeld();
+  // shown does it afresh. Left undrawn, it leaves the back buffer holding
+  // the last drawn frame, so the next frame shown still redraws only where
+  // it differs from that one: a browser catching up drops a frame in most
+  // callbacks, and would otherwise draw the whole screen in each. Only what
+  // was carried out already (pixels read back) spoils that.
+  const bool untouched = carriedOut_ == 0 && lastValid_;
+  if (untouched && frame_.Repeats(last_)) last_.ReleaseHeld();
   frame_.Clear();
   carriedOut_ = 0;
   resampled_.EndFrame();
-  lastValid_ = repeats;
+  lastValid_ = untouched;
 }
 
 void Renderer::BindForDrawing(Surface* target) {

@@ -94,8 +94,9 @@ class Renderer {
   bool EndFrame(bool mustRedraw);
   // Ends a frame that is not shown (hidden window, or superseded by a later
   // frame in the browser): none of its drawing is carried out, into the back
-  // buffer or into screens, and the next frame is drawn afresh unless it
-  // repeats this one. What was already carried out (pixels read back) stays.
+  // buffer or into screens; the back buffer keeps the last drawn frame, and
+  // the next frame redraws where it differs from that. What was already
+  // carried out (pixels read back) stays, and the next frame is drawn whole.
   void DropFrame();
   // Gives a picture its smaller levels, each a bilinear halving of the one
   // above, drawn with the built-in program. They come out as the driver's
