@@ -10,7 +10,15 @@
 
 namespace platform::sdl {
 
+// The densest file there is. The browser's download stops at 2x
+// (tools/web/web-data.sh leaves the 3x files out): they would add 4 MB of
+// gzip to a page that must stay small, and a phone at three device pixels
+// per pixel draws from the 2x files, a little stretched.
+#ifdef __EMSCRIPTEN__
+constexpr int kMaxDensity = 2;
+#else
 constexpr int kMaxDensity = 3;
+#endif
 
 // The density (1 to kMaxDensity) for a draw that spans `need` device pixels
 // per pixel of the 1x picture: the least that is at least `need`, the

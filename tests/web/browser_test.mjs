@@ -12,6 +12,7 @@ import {copyFileSync, cpSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../tools/web/serve.mjs';
+import {downloadGzipBytes} from './download.mjs';
 
 const [site, gameDir, work] = process.argv.slice(2);
 const failures = [];
@@ -175,6 +176,10 @@ async function answer(page, button) {
 }
 
 try {
+  // --- What the page downloads ---------------------------------------------------
+  figures.downloadGzipMB = +(downloadGzipBytes(site) / 1e6).toFixed(2);
+  check(figures.downloadGzipMB <= 12, `the whole download is at most 12 MB as gzip (${figures.downloadGzipMB} MB)`);
+
   // --- Load, question, title, and the clock ----------------------------------
   {
     const {page, seen, server} = await open(site);

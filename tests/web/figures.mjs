@@ -9,18 +9,14 @@
 //
 // Usage: node figures.mjs SITE-DIR   (prints JSON)
 import {readFileSync, readdirSync} from 'node:fs';
-import {join} from 'node:path';
-import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {downloadGzipBytes} from './download.mjs';
 import {serve} from '../../tools/web/serve.mjs';
 
 const site = process.argv[2];
 const figures = {};
 
-// What a static server sends, gzip at its usual level.
-let gz = 0;
-for (const f of readdirSync(site)) gz += gzipSync(readFileSync(join(site, f)), {level: 6}).length;
-figures.downloadGzipMB = +(gz / 1e6).toFixed(2);
+figures.downloadGzipMB = +(downloadGzipBytes(site) / 1e6).toFixed(2);
 
 // The route with two pauses: 600 frames on the first story step and on the
 // first result (events after them come that much later).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser's data from the run-time folder the build made:
-#   OUT/root/{img,ShaderFiles,music,fonts}  packed into shionagi.data
+#   OUT/root/{img,ShaderFiles,music,fonts}  packed into shionagi.data (no 3x pictures)
 #   OUT/favicon.png, OUT/LICENSE-NotoSansCJK.txt  served beside the page
 # Usage: web-data.sh SOURCE-ROOT GAME-DIR OUT
 set -euo pipefail
@@ -10,6 +10,9 @@ out=$3
 rm -rf "$out/root"
 mkdir -p "$out/root"
 cp -r "$game/img" "$game/ShaderFiles" "$out/root/"
+# No 3x pictures in the browser: its renderer reads up to 2x files
+# (kMaxDensity in platform/sdl/picture_density.h).
+rm -f "$out/root/img/"*@3x.png
 bash "$src/tools/web/encode-music.sh" "$game/music" "$out/root/music"
 bash "$src/tools/web/subset-font.sh" "$src" "$out/fonts"
 mkdir -p "$out/root/fonts"
