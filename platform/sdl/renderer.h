@@ -144,7 +144,7 @@ class Renderer {
   // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
   bool DrawShaderAtLogicalSize(const DrawOp& op);
   // `source` filtered as `key` says into a picture of the key's size.
-  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key);
+  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key, const Surface& target);
   // The part `uv` of `source` through the sharp filter of pictures drawn on
   // whole device pixels, onto `quad` of the bound target.
   void DrawCubic(const Surface& source, const std::array<float, 4>& uv, const DrawVertex* quad,
