@@ -352,6 +352,7 @@ bool Renderer::ResizeBackBuffer(int width, int height) {
   if (width <= 0 || height <= 0 || (width == backBuffer_.width && height == backBuffer_.height))
     return false;
   Flush();
+  lastCopy_.done = false;  // the screens are remade from scaled pictures
   backBuffer_.scale = ScaleBetween(width, height, kScreenWidth, kScreenHeight);
   MakeTarget(backBuffer_, width, height);
   ++backBuffer_.version;
@@ -496,6 +497,7 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
   key.kind = DrawKind::Copy;
   key.target = target_->id;
   key.rect = {from.x, from.y, from.width, from.height, to.x, to.y, to.width, to.height};
+  if (RepeatsLastCopy(key, *destination.surface)) return true;
   DrawOp op;
   op.target = target_;
   if (target_ != &backBuffer_) frame_.Hold(heldTarget_);
@@ -504,8 +506,22 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
   ++destination.surface->version;
   key.source = KeyOf(op.source);
   op.key = key;
+  frame_.SaveTo(lastCopy_.before);
+  lastCopy_.copy = key;
+  lastCopy_.made = key.source;
+  lastCopy_.pending = frame_.ops().size();
+  lastCopy_.done = false;
   frame_.Add(op);
   return true;
+}
+
+bool Renderer::RepeatsLastCopy(const DrawKey& copy, const Surface& into) const {
+  // The same picture, untouched since, the same box, and a frame that began
+  // by clearing the screen copied from and has drawn the same since.
+  return lastCopy_.done && lastCopy_.made == KeyOf(&into) && lastCopy_.copy.rect == copy.rect &&
+         lastCopy_.copy.target == copy.target && !frame_.ops().empty() &&
+         frame_.ops().front().key.kind == DrawKind::Clear &&
+         frame_.ops().front().key.target == copy.target && frame_.SameAs(lastCopy_.before);
 }
 
 void Renderer::DrawWithShader(
@@ -608,6 +624,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   }
   last_.ReleaseHeld();
   frame_.Clear();
+  lastCopy_.pending = SIZE_MAX;
   carriedOut_ = 0;
   resampled_.EndFrame();
   return !still;
@@ -625,6 +642,7 @@ void Renderer::DropFrame() {
   const bool untouched = carriedOut_ == 0 && lastValid_;
   if (untouched && frame_.Repeats(last_)) last_.ReleaseHeld();
   frame_.Clear();
+  lastCopy_.pending = SIZE_MAX;  // a copy left undone copied nothing
   carriedOut_ = 0;
   resampled_.EndFrame();
   lastValid_ = untouched;
@@ -671,6 +689,10 @@ void Renderer::Execute(const DrawOp& op) {
       glClear(GL_COLOR_BUFFER_BIT);
       return;
     case DrawKind::Copy: {
+      if (lastCopy_.pending < frame_.ops().size() && &op == &frame_.ops()[lastCopy_.pending]) {
+        lastCopy_.done = true;
+        lastCopy_.pending = SIZE_MAX;
+      }
       const auto& r = k.rect;
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
       if (r[2] == r[6] && r[3] == r[7]) {

@@ -174,6 +174,19 @@ class Renderer {
   float opacity_ = 1.0f;
   std::uint64_t lastSurfaceId_ = 0;
 
+  // A copy of the screen into a picture that would copy the same pixels as
+  // the last one carried out is left out: the title's ripple copies its
+  // backdrop every frame, and the backdrop does not change.
+  bool RepeatsLastCopy(const DrawKey& copy, const Surface& into) const;
+  struct LastCopy {
+    DrawList::Beginning before;  // the frame up to the copy
+    DrawKey copy;
+    SurfaceKey made;                 // the picture as the copy left it
+    std::size_t pending = SIZE_MAX;  // index of the copy in frame_ until carried out
+    bool done = false;
+  };
+  LastCopy lastCopy_;
+
   DrawList frame_, last_;
   ChangedArea changed_;
   ResampledPictures resampled_;
