@@ -155,6 +155,13 @@ std::optional<SoundFile> RunTimeFiles::OpenSound(const char* path, WavLayout* la
   return SoundFile(fd.release(), path, found.dataOffset, found.dataLength, *this);
 }
 
+std::optional<SoundFile> RunTimeFiles::ReopenSound(const char* path, const WavLayout& layout) {
+  std::size_t size = 0;
+  const int fd = OpenChecked(path, kMaxSoundBytes, size);
+  if (fd < 0) return std::nullopt;
+  return SoundFile(fd, path, layout.dataOffset, layout.dataLength, *this);
+}
+
 SoundFile::SoundFile(SoundFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),

@@ -84,6 +84,9 @@ class RunTimeFiles {
   // ReadSound checks the whole file (its sound data must begin within the
   // first kSoundHeadBytes). The gate must outlive it.
   std::optional<SoundFile> OpenSound(const char* path, WavLayout* layout);
+  // The same sound opened again to play, its header as OpenSound found it:
+  // a file that has changed since goes short as it plays, and says so then.
+  std::optional<SoundFile> ReopenSound(const char* path, const WavLayout& layout);
   // The pixel shader's source, in the decoding memory.
   const FileBytes* ReadShader(const char* path);
 

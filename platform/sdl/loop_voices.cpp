@@ -61,6 +61,7 @@ LoopVoices::Voice& LoopVoices::TakeSlot(SoundHandle owner) {
   slot->tune = nullptr;
   slot->played = 0;
   slot->active = true;
+  slot->effect = false;
   return *slot;
 }
 
@@ -75,9 +76,11 @@ void LoopVoices::Start(SoundHandle owner, const std::uint8_t* data, std::uint32_
   v.loopStart = loopStart < length ? loopStart : 0;
 }
 
-void LoopVoices::Start(SoundHandle owner, TuneStream& tune) {
+void LoopVoices::Start(SoundHandle owner, TuneStream& tune, bool effect) {
   const std::lock_guard lock(mutex_);
-  TakeSlot(owner).tune = &tune;
+  Voice& v = TakeSlot(owner);
+  v.tune = &tune;
+  v.effect = effect;
 }
 
 void LoopVoices::SetLoopStart(SoundHandle owner, std::uint32_t loopStart) {
@@ -111,9 +114,10 @@ bool LoopVoices::IsPlaying(SoundHandle owner) const {
                      [&](const Voice& v) { return v.active && v.owner == owner; });
 }
 
-void LoopVoices::SetGain(float gain) {
+void LoopVoices::SetGain(float gain, float effectGain) {
   const std::lock_guard lock(mutex_);
   gain_ = std::clamp(gain, 0.0f, 1.0f);
+  effectGain_ = std::clamp(effectGain, 0.0f, 1.0f);
 }
 
 std::span<const std::uint8_t> LoopVoices::Next(const Voice& v) {
@@ -133,6 +137,7 @@ void LoopVoices::Advance(Voice& v, std::uint32_t bytes) {
 
 void LoopVoices::BeginTail(Voice& v) {
   v.tailFrames = v.tailPosition = 0;
+  v.tailEffect = v.effect;
   if (fades()) {
     const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
     const auto frameBytes = static_cast<std::uint32_t>(frameBytes_);
@@ -141,8 +146,9 @@ void LoopVoices::BeginTail(Voice& v) {
       if (next.size() < frameBytes) break;  // a tune whose file failed: what is left
       // Still within the fade-in: the tail starts from where that had come.
       const std::uint64_t frame = v.played / frameBytes;
-      const float in =
-          frame >= kFadeFrames ? 1.0f : FadeGain(static_cast<std::uint32_t>(frame), true);
+      const float in = frame >= kFadeFrames || v.effect
+                           ? 1.0f
+                           : FadeGain(static_cast<std::uint32_t>(frame), true);
       for (std::uint32_t c = 0; c < channels; ++c) {
         std::int16_t sample = 0;
         std::memcpy(&sample, next.data() + 2 * c, sizeof sample);
@@ -161,10 +167,10 @@ float LoopVoices::FadeGain(std::uint32_t step, bool rising) {
 }
 
 void LoopVoices::MixFading(Uint8* out, const Uint8* in, std::uint32_t frames, std::uint32_t first,
-                           bool rising) const {
+                           bool rising, float level) const {
   const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
   for (std::uint32_t f = 0; f < frames; ++f) {
-    const float gain = FadeGain(first + f, rising) * gain_;
+    const float gain = FadeGain(first + f, rising) * level;
     for (std::uint32_t c = 0; c < channels; ++c) {
       const std::size_t at = (f * channels + c) * 2;
       std::int16_t a = 0, b = 0;
@@ -187,7 +193,7 @@ void LoopVoices::MixTail(Voice& v, Uint8* stream, std::uint32_t len) const {
       std::min(len / static_cast<std::uint32_t>(frameBytes_), v.tailFrames - v.tailPosition);
   const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
   MixFading(stream, reinterpret_cast<const Uint8*>(v.tail.data() + v.tailPosition * channels),
-            frames, v.tailPosition, false);
+            frames, v.tailPosition, false, GainOf(v.tailEffect));
   v.tailPosition += frames;
 }
 
@@ -195,9 +201,15 @@ std::uint32_t LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) {
   const std::uint32_t fadeBytes = kFadeFrames * static_cast<std::uint32_t>(frameBytes_);
   std::uint32_t done = 0;
   while (done < len) {
+    // A tune played once ends with its last sample, as a sound held whole.
+    if (v.tune != nullptr && v.tune->ended() && !v.tune->failed() && v.tune->Available() == 0) {
+      v.tune = nullptr;
+      v.active = false;
+      return done;
+    }
     // What a failed file gave plays out but for its last few milliseconds,
     // which fade out as after a stop.
-    const bool ending = v.tune != nullptr && v.tune->ended();
+    const bool ending = v.tune != nullptr && v.tune->failed();
     const std::size_t left = ending ? v.tune->Available() : 0;
     if (ending && left <= fadeBytes) {
       BeginTail(v);
@@ -208,18 +220,19 @@ std::uint32_t LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) {
     auto n = static_cast<std::uint32_t>(std::min<std::size_t>(len - done, next.size()));
     if (ending) n = static_cast<std::uint32_t>(std::min<std::size_t>(n, left - fadeBytes));
     if (n == 0) break;  // the file is late: silence until it catches up
-    if (fades() && v.played < fadeBytes) {
+    if (fades() && !v.effect && v.played < fadeBytes) {
       n = std::min(n, fadeBytes - static_cast<std::uint32_t>(v.played));
       MixFading(stream + done, next.data(), n / static_cast<std::uint32_t>(frameBytes_),
                 static_cast<std::uint32_t>(v.played) / static_cast<std::uint32_t>(frameBytes_),
-                true);
+                true, GainOf(v.effect));
     } else {
       // At full level the samples are added as they are; below it the mixer
       // scales them (and adds nothing at 0).
+      const float gain = GainOf(v.effect);
       const int level =
-          gain_ >= 1.0f
+          gain >= 1.0f
               ? SDL_MIX_MAXVOLUME
-              : static_cast<int>(std::lround(gain_ * static_cast<float>(SDL_MIX_MAXVOLUME)));
+              : static_cast<int>(std::lround(gain * static_cast<float>(SDL_MIX_MAXVOLUME)));
       SDL_MixAudioFormat(stream + done, next.data(), format_, n, level);
     }
     done += n;

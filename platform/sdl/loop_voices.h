@@ -47,16 +47,20 @@ class LoopVoices {
   // outlive the voice (Stop it before freeing).
   void Start(SoundHandle owner, const std::uint8_t* data, std::uint32_t length,
              std::uint32_t loopStart);
-  // The same from a tune read as it plays, which loops by itself. `tune`
-  // must outlive the voice (Stop it before freeing).
-  void Start(SoundHandle owner, TuneStream& tune);
+  // The same from a tune read as it plays, which loops by itself (or ends,
+  // and the voice with it). An `effect` (a sound played once) is heard as on
+  // a mixer channel: at the effects' level, from its first sample without a
+  // fade-in (it starts at silence); a stop still fades it out. `tune` must
+  // outlive the voice (Stop it before freeing).
+  void Start(SoundHandle owner, TuneStream& tune, bool effect = false);
   // Of a sound in memory.
   void SetLoopStart(SoundHandle owner, std::uint32_t loopStart);
   void Stop(SoundHandle owner);
   void StopAll();
   bool IsPlaying(SoundHandle owner) const;
-  // The level of every voice and fading tail, 0 to 1 (the sounds as they are).
-  void SetGain(float gain);
+  // The level of every voice and fading tail, 0 to 1 (the sounds as they
+  // are), and of those playing effects.
+  void SetGain(float gain, float effectGain = 1.0f);
 
   // Bytes for `ms` milliseconds of audio, whole frames, for the attached format.
   std::uint32_t BytesFor(int ms, int frequency) const;
@@ -73,9 +77,11 @@ class LoopVoices {
     TuneStream* tune = nullptr;
     std::uint64_t played = 0;  // bytes since the start, for the fade-in
     bool active = false;
+    bool effect = false;
     // After a stop: the samples that would have come next, fading out.
     std::array<std::int16_t, kFadeFrames * kMaxChannels> tail{};
     std::uint32_t tailFrames = 0, tailPosition = 0;
+    bool tailEffect = false;
   };
   static void SDLCALL MixCallback(void* self, Uint8* stream, int len);
   Voice& TakeSlot(SoundHandle owner);
@@ -89,7 +95,8 @@ class LoopVoices {
   // Adds `frames` 16-bit frames, the first of them at step `first` of a fade
   // over kFadeFrames, rising or falling.
   void MixFading(Uint8* out, const Uint8* in, std::uint32_t frames, std::uint32_t first,
-                 bool rising) const;
+                 bool rising, float gain) const;
+  float GainOf(bool effect) const { return effect ? effectGain_ : gain_; }
   void BeginTail(Voice& v);
   bool fades() const;
   // Gain at `step` (0 to kFadeFrames - 1) of a fade in or out.
@@ -100,7 +107,7 @@ class LoopVoices {
   SDL_AudioFormat format_ = AUDIO_S16SYS;
   int frameBytes_ = 4;
   bool attached_ = false;
-  float gain_ = 1.0f;
+  float gain_ = 1.0f, effectGain_ = 1.0f;
 };
 
 }  // namespace platform::sdl

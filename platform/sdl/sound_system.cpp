@@ -71,7 +71,7 @@ void SoundSystem::SetVolume(int musicPercent, int effectPercent) {
   };
   effectVolume_ = mixerLevel(GainOf(effectPercent));
   musicVolume_ = mixerLevel(GainOf(musicPercent));
-  loopVoices_.SetGain(GainOf(musicPercent));
+  loopVoices_.SetGain(GainOf(musicPercent), GainOf(effectPercent));
   if (!open_) return;
   if (channelCount_ > 0) Mix_Volume(-1, effectVolume_);
   Mix_VolumeMusic(musicVolume_);
@@ -79,6 +79,14 @@ void SoundSystem::SetVolume(int musicPercent, int effectPercent) {
 
 SoundHandle SoundSystem::Load(const char* path, int buffers) {
   if (!open_ || path == nullptr) return kInvalidHandle;
+  WavLayout layout;
+  if (!files_.OpenSound(path, &layout)) return kInvalidHandle;
+  if (PlaysAsIs(layout) && WholeFrames(layout) > heldSoundBytes_) {
+    Sound sound;
+    sound.path = path;
+    sound.layout = layout;
+    return sounds_.Add(std::move(sound));
+  }
   auto chunk = chunks_.Get(path, [&]() -> std::shared_ptr<Mix_Chunk> {
     WavLayout layout;
     FileBytes* file = files_.ReadSound(path, &layout);
@@ -119,6 +127,7 @@ int SoundSystem::Play(SoundHandle handle, int mode, bool fromStart) {
   if (s == nullptr) return -1;
   const bool loop = mode == kPlayLoop;
   if (!fromStart && IsPlaying(handle)) return 0;
+  if (!s->chunk) return PlayFromFile(handle, *s, loop);
   // Loops play as loop voices, which return to the loop point seamlessly and
   // fade in and out where they start and stop.
   if (loop) {
@@ -139,9 +148,24 @@ int SoundSystem::Play(SoundHandle handle, int mode, bool fromStart) {
   return Mix_PlayChannel(s->channels[pick], s->chunk.get(), loop ? -1 : 0) < 0 ? -1 : 0;
 }
 
+int SoundSystem::PlayFromFile(SoundHandle handle, Sound& sound, bool loop) {
+  std::optional<SoundFile> file = files_.ReopenSound(sound.path.c_str(), sound.layout);
+  if (!file) return -1;
+  const std::optional<std::uint32_t> loopStart =
+      loop ? std::optional(loopVoices_.BytesFor(sound.loopPointMs, frequency_)) : std::nullopt;
+  auto stream = std::make_unique<TuneStream>(std::move(*file), WholeFrames(sound.layout), loopStart,
+                                             static_cast<std::uint32_t>(deviceChannels_ * 2),
+                                             tuneBufferBytes_);
+  // A pass still playing fades out, its tail copied: its tune may go.
+  loopVoices_.Start(handle, *stream, !loop);
+  sound.stream = std::move(stream);
+  return 0;
+}
+
 void SoundSystem::Halt(SoundHandle handle, Sound& sound) {
   for (int c : sound.channels) Mix_HaltChannel(c);
   loopVoices_.Stop(handle);
+  sound.stream.reset();  // the fading tail is a copy
 }
 
 int SoundSystem::Stop(SoundHandle handle) {
@@ -185,7 +209,9 @@ int SoundSystem::SetLoopPoint(SoundHandle handle, int milliseconds) {
   Sound* s = sounds_.Find(handle);
   if (s == nullptr) return -1;
   s->loopPointMs = std::max(milliseconds, 0);
-  loopVoices_.SetLoopStart(handle, loopVoices_.BytesFor(s->loopPointMs, frequency_));
+  const std::uint32_t loopStart = loopVoices_.BytesFor(s->loopPointMs, frequency_);
+  loopVoices_.SetLoopStart(handle, loopStart);
+  if (s->stream) s->stream->SetLoopStart(loopStart);
   return 0;
 }
 
@@ -266,11 +292,22 @@ int SoundSystem::StopFile() {
 void SoundSystem::EndFrame() {
   chunks_.EndFrame();
   if (tuneStream_) tuneStream_->Poll();
+  sounds_.ForEach([&](SoundHandle h, Sound& s) {
+    if (!s.stream) return;
+    s.stream->Poll();
+    // A sound played once to its end lets go of its buffer.
+    if (s.stream->ended() && !loopVoices_.IsPlaying(h)) s.stream.reset();
+  });
 }
 
-std::size_t SoundSystem::fileMusicBytes() const {
-  return musicBytes_.capacity() + nextMusicBytes_.capacity() + (fileTune_ ? fileTune_->alen : 0u) +
-         (tuneStream_ ? tuneStream_->heldBytes() : 0u);
+std::size_t SoundSystem::fileMusicBytes() {
+  std::size_t bytes = musicBytes_.capacity() + nextMusicBytes_.capacity() +
+                      (fileTune_ ? fileTune_->alen : 0u) +
+                      (tuneStream_ ? tuneStream_->heldBytes() : 0u);
+  sounds_.ForEach([&](SoundHandle, const Sound& s) {
+    if (s.stream) bytes += s.stream->heldBytes();
+  });
+  return bytes;
 }
 
 bool SoundSystem::IsPlaying(SoundHandle handle) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/handle_table.h"
@@ -20,10 +21,19 @@ namespace platform::sdl {
 
 class SoundSystem {
  public:
-  // Sound files are read through `files`, which must outlive this. A
-  // looping tune is read as it plays into a buffer of `tuneBufferBytes`.
-  explicit SoundSystem(RunTimeFiles& files, std::size_t tuneBufferBytes = TuneStream::kBufferBytes)
-      : files_(files), tuneBufferBytes_(tuneBufferBytes) {}
+  // A sound loaded as a handle with more samples than this is not held but
+  // read from its file as it plays. A megabyte is 6 s of the mixer's
+  // format, four read-ahead buffers: every effect and jingle (600 KB at
+  // most) stays held and starts at once, every piece of music (5 MB and up)
+  // is read as it plays.
+  static constexpr std::size_t kHeldSoundBytes = 1u << 20;
+
+  // Sound files are read through `files`, which must outlive this. A tune
+  // played from its file is read as it plays into a buffer of
+  // `tuneBufferBytes`.
+  explicit SoundSystem(RunTimeFiles& files, std::size_t tuneBufferBytes = TuneStream::kBufferBytes,
+                       std::size_t heldSoundBytes = kHeldSoundBytes)
+      : files_(files), tuneBufferBytes_(tuneBufferBytes), heldSoundBytes_(heldSoundBytes) {}
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
   ~SoundSystem() { Close(); }
@@ -42,7 +52,8 @@ class SoundSystem {
   // Frees the sounds waiting for their end that have ended; once a frame.
   void FreeFinished();
   // Frees the sound files whose last handle went during the frame; reads
-  // ahead in the looping tune where it has no reader of its own.
+  // ahead in the tunes played from their files where they have no reader of
+  // their own.
   void EndFrame();
   int SetLoopPoint(SoundHandle sound, int milliseconds);
   int DeleteAll();
@@ -58,8 +69,9 @@ class SoundSystem {
   // Sound files decoded and still held by a handle; decodes since the start.
   int liveFiles() const { return chunks_.live(); }
   int fileDecodes() const { return chunks_.decodes(); }
-  // Memory held for the music played from files (PlayFile), in bytes.
-  std::size_t fileMusicBytes() const;
+  // Memory held for the music played from files (PlayFile, and sounds too
+  // big to hold), in bytes.
+  std::size_t fileMusicBytes();
   // Whether any of the sound's buffers (or its loop voice) is playing.
   bool IsPlaying(SoundHandle sound);
 
@@ -67,14 +79,20 @@ class SoundSystem {
   // Overlapping plays of one sound get a mixer channel each, up to this.
   static constexpr int kMaxBuffers = 16;
   // Handles of one file share its decoded samples, nothing else: each has
-  // its own channels and loop point, so both may play at once.
+  // its own channels and loop point, so both may play at once. A sound too
+  // big to hold has no samples and no channels: its path and layout, and
+  // while it plays the tune its loop voice plays from its file.
   struct Sound {
     std::shared_ptr<Mix_Chunk> chunk;
     std::vector<int> channels;
     std::size_t next = 0;
     int loopPointMs = 0;
+    std::string path;
+    WavLayout layout;
+    std::unique_ptr<TuneStream> stream;
   };
 
+  int PlayFromFile(SoundHandle handle, Sound& sound, bool loop);
   void Halt(SoundHandle handle, Sound& sound);
   int TakeChannel();
   // Whether samples laid out so are what the mixer plays, byte for byte;
@@ -104,6 +122,7 @@ class SoundSystem {
   // in the mixer's format, else decoded whole.
   static constexpr SoundHandle kFileOwner{-2};
   std::size_t tuneBufferBytes_;
+  std::size_t heldSoundBytes_;
   std::unique_ptr<TuneStream> tuneStream_;
   ChunkPtr fileTune_;
   LoopVoices loopVoices_;

@@ -5,12 +5,13 @@
 
 namespace platform::sdl {
 
-TuneStream::TuneStream(SoundFile file, std::uint32_t length, std::uint32_t loopStart,
+TuneStream::TuneStream(SoundFile file, std::uint32_t length, std::optional<std::uint32_t> loopStart,
                        std::uint32_t frameBytes, std::size_t bufferBytes, Reader reader)
     : file_(std::move(file)),
       length_(length - length % std::max(frameBytes, 1u)),
-      loopStart_(loopStart < length_ ? loopStart - loopStart % std::max(frameBytes, 1u) : 0),
-      frameBytes_(std::max(frameBytes, 1u)) {
+      frameBytes_(std::max(frameBytes, 1u)),
+      loops_(loopStart.has_value()) {
+  SetLoopStart(loopStart.value_or(0));
   // Whole frames, so that no frame is split where the buffer wraps.
   const std::size_t size = std::max<std::size_t>(bufferBytes, 2 * frameBytes_);
   buffer_.resize(size - size % frameBytes_);
@@ -47,6 +48,11 @@ int SDLCALL TuneStream::RunReader(void* self) {
   return 0;
 }
 
+void TuneStream::SetLoopStart(std::uint32_t loopStart) {
+  loopStart_.store(loopStart < length_ ? loopStart - loopStart % frameBytes_ : 0,
+                   std::memory_order_relaxed);
+}
+
 void TuneStream::Poll() {
   if (reader_ == nullptr) FillIfLow();
 }
@@ -72,10 +78,15 @@ void TuneStream::Fill() {
     const std::size_t got = file_.ReadSamples(filePosition_, {buffer_.data() + at, wanted});
     written_.store(written + got, std::memory_order_release);
     filePosition_ += got;
-    if (filePosition_ >= length_) filePosition_ = loopStart_;
     // The file has changed under us; it already said so. What was read plays
     // out, then the tune falls silent.
-    if (got < wanted) ended_.store(true, std::memory_order_release);
+    if (got < wanted) {
+      failed_.store(true, std::memory_order_release);
+      ended_.store(true, std::memory_order_release);
+    } else if (filePosition_ >= length_) {
+      if (!loops_) ended_.store(true, std::memory_order_release);
+      filePosition_ = loopStart_.load(std::memory_order_relaxed);
+    }
   }
 }
 

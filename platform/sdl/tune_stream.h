@@ -1,6 +1,8 @@
-// A looping tune read from its file while it plays, a piece ahead, instead
-// of held whole: a tune is several megabytes, and a scene change would
-// otherwise hold two of them at once.
+// A tune read from its file while it plays, a piece ahead, instead of held
+// whole: a tune is several megabytes, and a scene change would otherwise hold
+// two of them at once. Looping `PlaySoundFile` tunes play so, and so do
+// sounds loaded as handles whose samples are too many to hold (the battle's
+// music), looping or once.
 //
 // The file's samples are copied, in the order they are heard (the first
 // pass, then from the loop point again and again), into a ring buffer that
@@ -18,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,9 +38,9 @@ class TuneStream {
   enum class Reader { OwnThread, GameFrame };
 
   // Plays the first `length` bytes of the file's sound data, then from
-  // `loopStart` on again and again, in frames of `frameBytes`. Reads the
-  // first buffer's worth at once, here.
-  TuneStream(SoundFile file, std::uint32_t length, std::uint32_t loopStart,
+  // `loopStart` on again and again (without one, ends there), in frames of
+  // `frameBytes`. Reads the first buffer's worth at once, here.
+  TuneStream(SoundFile file, std::uint32_t length, std::optional<std::uint32_t> loopStart,
              std::uint32_t frameBytes, std::size_t bufferBytes = kBufferBytes,
              Reader reader = Reader::OwnThread);
   ~TuneStream();
@@ -54,9 +57,16 @@ class TuneStream {
   // Bytes ready to play, in whole frames.
   std::size_t Available() const;
   void Consume(std::size_t bytes);
-  // No more bytes will come: the file went short or unreadable while it
-  // played (and said so on stderr). What is ready still plays.
+  // No more bytes will come: a tune played once was read to its end, or the
+  // file failed. What is ready still plays.
   bool ended() const { return ended_.load(std::memory_order_acquire); }
+  // The file went short or unreadable while it played (and said so on
+  // stderr): what is ready is not the end of the sound.
+  bool failed() const { return failed_.load(std::memory_order_acquire); }
+
+  // A new loop point, taken at the next return to it that is not read yet
+  // (up to a buffer's worth later than in a sound held whole).
+  void SetLoopStart(std::uint32_t loopStart);
 
   // The memory it holds, whatever the length of the tune.
   std::size_t heldBytes() const { return buffer_.capacity() + sizeof(*this); }
@@ -69,13 +79,15 @@ class TuneStream {
   std::size_t FreeBytes() const;
 
   SoundFile file_;
-  const std::uint32_t length_, loopStart_, frameBytes_;
+  const std::uint32_t length_, frameBytes_;
+  const bool loops_;
+  std::atomic<std::uint32_t> loopStart_{0};
   std::vector<std::uint8_t> buffer_;
   // Bytes ever written and ever taken: their difference is what is ready,
   // each modulo the buffer's size where it lies. Written by the reader
   // alone, taken by the audio side alone.
   std::atomic<std::uint64_t> written_{0}, taken_{0};
-  std::atomic<bool> ended_{false};
+  std::atomic<bool> ended_{false}, failed_{false};
   std::uint64_t filePosition_ = 0;  // the reader's, within the sound data
 
   std::mutex readerMutex_;

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include "platform/sdl/kit_files.h"
 #include "platform/sdl/loop_voices.h"
 #include "platform/sdl/pixel_probe.h"
+#include "platform/sdl/sound_system.h"
 #include "platform/sdl/text_measure.h"
 #include "tests/platform/fixture_files.h"
 #include "tests/platform/sdl_fixture.h"
@@ -363,6 +365,64 @@ TEST_F(SdlDiskAudio, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
               : c.loopFrame + 1 + static_cast<int>((i - kFrames) % static_cast<std::size_t>(loop));
       ASSERT_EQ(first[static_cast<std::ptrdiff_t>(i)], expected) << "output frame " << i;
     }
+  }
+}
+
+// A sound too big to hold is read from its file as it plays and is heard as
+// the same sound held whole, sample for sample: looping to a loop point in
+// the middle of the file at the music's level, or played once to its end at
+// the effects' level, after which it counts as done and DeleteWhenDone frees
+// it. The limit is lowered so that a short
+// fixture counts as big.
+TEST_F(SdlDiskAudio, ASoundTooBigToHoldPlaysAsTheHeldOne) {
+  constexpr int kFrames = 4410, kLoopFrame = 2205, kLoopMs = 50;
+  const std::string ramp = Wav("ramp.wav", kFrames, [](int i) { return i + 1; });
+  RunTimeFiles files;
+  const auto heard = [&](bool held, bool loop) {
+    {
+      SoundSystem sound(files, TuneStream::kBufferBytes,
+                        held ? SoundSystem::kHeldSoundBytes : 4096);
+      EXPECT_TRUE(sound.Open()) << "the disk audio driver did not open";
+      sound.SetVolume(70, 50);  // a loop at the music's level, a sound played once at the effects'
+      const SoundHandle h = sound.Load(ramp.c_str(), 1);
+      EXPECT_TRUE(h.valid());
+      EXPECT_EQ(sound.liveFiles(), held ? 1 : 0) << "held as a chunk, or not";
+      sound.SetLoopPoint(h, kLoopMs);
+      EXPECT_EQ(sound.Play(h, loop ? kPlayLoop : kPlayBackground, true), 0);
+      if (!loop) {
+        EXPECT_EQ(sound.DeleteWhenDone(h), 0);
+      }
+      for (int frame = 0; frame < 40; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        sound.FreeFinished();
+        sound.EndFrame();
+      }
+      if (!loop) {
+        EXPECT_EQ(sound.liveCount(), 0) << "played to its end, it is done and freed";
+        EXPECT_EQ(sound.fileMusicBytes(), 0u);
+      }
+    }
+    std::vector<std::int16_t> left = Heard();
+    left.erase(left.begin(), std::find_if(left.begin(), left.end(), [](int v) { return v != 0; }));
+    return left;
+  };
+  for (const bool loop : {true, false}) {
+    SCOPED_TRACE(loop ? "looping" : "played once");
+    const std::vector<std::int16_t> whole = heard(true, loop), streamed = heard(false, loop);
+    // The first pass and five loops, or the sound and the silence after it.
+    const std::size_t checked = loop ? kFrames + 5 * (kFrames - kLoopFrame) : kFrames + 2000;
+    ASSERT_GT(whole.size(), checked);
+    ASSERT_GT(streamed.size(), checked);
+    for (std::size_t i = 0; i < checked; ++i)
+      ASSERT_EQ(streamed[i], whole[i]) << "output frame " << i;
+    // At its level, the first pass ends and returns to the loop point.
+    const long mixerLevel = std::lround(SoundSystem::GainOf(loop ? 70 : 50) * SDL_MIX_MAXVOLUME);
+    const auto level = [&](int v) { return v * mixerLevel / SDL_MIX_MAXVOLUME; };
+    const auto end =
+        std::adjacent_find(whole.begin(), whole.end(), [](int a, int b) { return b < a - 100; });
+    ASSERT_NE(end, whole.end());
+    EXPECT_NEAR(end[0], level(kFrames), 1);
+    EXPECT_NEAR(end[1], loop ? level(kLoopFrame + 1) : 0, 1);
   }
 }
 

@@ -184,7 +184,9 @@ TEST_F(TuneStreamTest, AFileCutShortWhilePlayingFadesOutAndIsNamedOnce) {
 }
 
 // However long the tune, a looping tune holds a buffer, not the file; and
-// the tune it replaces lets go of its own.
+// the tune it replaces lets go of its own. So does a sound loaded as a
+// handle that is too big to hold, while it plays, and nothing otherwise; a short effect is still
+// held whole.
 TEST_F(TuneStreamTest, ALoopingTuneHoldsItsBufferNotItsFile) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   constexpr int kFrames = 1 << 19;  // 2 MiB of samples, eight buffers' worth
@@ -200,6 +202,26 @@ TEST_F(TuneStreamTest, ALoopingTuneHoldsItsBufferNotItsFile) {
   ASSERT_EQ(sound.PlayFile(Path("other.wav").c_str(), kPlayLoop), 0);
   EXPECT_LE(sound.fileMusicBytes(), bound);
   sound.StopFile();
+  EXPECT_EQ(sound.fileMusicBytes(), 0u);
+
+  Tune("effect.wav", 1000, [](int i) { return i; });
+  const SoundHandle effect = sound.Load(Path("effect.wav").c_str(), 1);
+  const SoundHandle big = sound.Load(Path("long.wav").c_str(), 1);
+  ASSERT_TRUE(effect.valid());
+  ASSERT_TRUE(big.valid());
+  EXPECT_EQ(sound.liveFiles(), 1) << "the effect alone is held";
+  EXPECT_EQ(sound.fileMusicBytes(), 0u);
+  ASSERT_EQ(sound.Play(big, kPlayLoop, true), 0);
+  EXPECT_TRUE(sound.IsPlaying(big));
+  EXPECT_GT(sound.fileMusicBytes(), TuneStream::kBufferBytes);
+  EXPECT_LE(sound.fileMusicBytes(), bound);
+  ASSERT_EQ(sound.Play(big, kPlayLoop, true), 0);  // a restart lets go of the first pass
+  EXPECT_LE(sound.fileMusicBytes(), bound);
+  sound.Stop(big);
+  EXPECT_FALSE(sound.IsPlaying(big));
+  EXPECT_EQ(sound.fileMusicBytes(), 0u);
+  ASSERT_EQ(sound.Play(big, kPlayLoop, true), 0);
+  EXPECT_EQ(sound.Delete(big), 0);
   EXPECT_EQ(sound.fileMusicBytes(), 0u);
 }
 
