@@ -53,16 +53,15 @@ bool CanStoreLevels();
 // as incomplete, so there the driver's glGenerateMipmap makes them.
 inline constexpr bool kDrawsLevelByLevel = !kEs;
 
-// Copies a w x h block of texels between two textures (their first levels
-// unless told), where CanCopyImages() says the driver can.
+// Copies a w x h block of texels between two textures' first levels, where
+// CanCopyImages() says the driver can.
 inline void CopyImage(GLuint from, GLint fromX, GLint fromY, GLuint to, GLint toX, GLint toY,
-                      GLsizei w, GLsizei h, GLint fromLevel = 0, GLint toLevel = 0) {
+                      GLsizei w, GLsizei h) {
 #ifdef __EMSCRIPTEN__
   (void)from, (void)fromX, (void)fromY, (void)to, (void)toX, (void)toY, (void)w, (void)h;
-  (void)fromLevel, (void)toLevel;
 #else
-  glCopyImageSubData(from, GL_TEXTURE_2D, fromLevel, fromX, fromY, 0, to, GL_TEXTURE_2D, toLevel,
-                     toX, toY, 0, w, h, 1);
+  glCopyImageSubData(from, GL_TEXTURE_2D, 0, fromX, fromY, 0, to, GL_TEXTURE_2D, 0, toX, toY, 0, w,
+                     h, 1);
 #endif
 }
 

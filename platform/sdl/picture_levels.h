@@ -1,30 +1,27 @@
 // A picture only ever drawn shrunk reads only its smaller mipmap levels: a
 // title button of 1152 x 648 drawn at a fifth of its size samples levels 2
-// and 3, never the 3 MB of level 0 or the level below it. Once its draws have
-// settled, such a picture keeps only the levels from the first one they read
-// (Renderer::DropUnreadLevels), and a later draw that needs a finer level has
-// the picture read again from its file, once.
+// and 3, never the 3 MB of level 0 or the level below it. When its levels are
+// made (on the first frame that draws it shrunk) such a picture gets only the
+// levels from the first one its draws so far read (Renderer::MakeLevels); a
+// later draw that needs a finer level has the picture read again from its
+// file, once, and its levels are made again for every draw seen. What the
+// draws have read only ever grows, so a picture is read again at most once
+// for each level it gives back.
 //
 // Every draw stays the same texel for texel. The texture kept is the old one
 // at 1 / 2^n of its size, holding the old one's levels n, n + 1, ...: a draw's
-// level of detail drops by exactly n and the driver reads the same texels of
-// the same levels with the same weights, as long as no draw's level of detail
-// falls below n (the driver would clamp it to the largest level there) and n
-// halvings of both sides are exact (a side of 37 halves to 18, not 18.5,
-// which would shift the level of detail by a fraction).
+// level of detail drops by exactly n (the renderer draws such pictures with a
+// program that rounds it as the driver did on the whole picture) and the
+// driver reads the same texels of the same levels with the same weights, as
+// long as no draw's level of detail falls below n (the driver would clamp it
+// to the largest level there) and n halvings of both sides are exact (a side
+// of 37 halves to 18, not 18.5, which would shift the level of detail by a
+// fraction).
 #pragma once
-
-#include <cstdint>
 
 #include "platform/sdl/draw_list.h"
 
 namespace platform::sdl {
-
-// Frames in which a picture's draws must read no finer level than before
-// until it lets go of the levels they do not read: a picture drawn larger in
-// a frame or two after its first (a second place, the start of a zoom) is
-// not read from its file again for it.
-inline constexpr std::uint64_t kSettleFrames = 30;
 
 // Every draw also has pixels the lower bound below does not hold for: the
 // picture's corners. The fragment shader clamps the texture coordinates to

@@ -339,12 +339,11 @@ bool Renderer::Init() {
 
   canCopyImages_ = gl::CanCopyImages();
   canStoreLevels_ = gl::CanStoreLevels();
-  // Levels are kept by copying them between textures, and drawn with the
-  // level of detail the driver tells; without either (in the browser) a
-  // picture keeps every level it has.
-  canDropLevels_ = canCopyImages_ && droppedProgram_;
+  // The levels kept are drawn one from the other, and drawn with the level
+  // of detail the driver tells; in the browser, which has the driver make
+  // levels and tells no level of detail, a picture keeps every level.
+  canDropLevels_ = gl::kDrawsLevelByLevel && droppedProgram_;
   reloads_ = 0;
-  frames_ = 0;
   glEnable(GL_BLEND);
   blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -697,9 +696,6 @@ bool Renderer::EndFrame(bool mustRedraw) {
       FlushWithin(changed_);
     else
       Flush();
-  }
-  DropUnreadLevels();
-  if (!still) {
     std::swap(frame_, last_);
     lastValid_ = true;
   }
@@ -707,7 +703,6 @@ bool Renderer::EndFrame(bool mustRedraw) {
   frame_.Clear();
   carriedOut_ = 0;
   resampled_.EndFrame();
-  ++frames_;
   return !still;
 }
 
@@ -726,7 +721,6 @@ void Renderer::DropFrame() {
   carriedOut_ = 0;
   resampled_.EndFrame();
   lastValid_ = untouched;
-  ++frames_;
 }
 
 void Renderer::BindForDrawing(Surface* target) {
@@ -1133,10 +1127,7 @@ void Renderer::NoteLevelsRead(Surface& s, const DrawVertex* quad, DrawKey& key) 
     lod = LeastLevelOfDetail(quad, 2, s.width, s.height);
     if (CornerTexelsRead(lod) > s.clearCorners) lod = 0;
   }
-  if (lod < s.finestRead) {
-    s.finestRead = lod;
-    s.finestSince = frames_;
-  }
+  s.finestRead = std::min(s.finestRead, lod);
   if (s.dropped > 0 && LevelsUnread(lod, s.width, s.height) < s.dropped && !ReadAgain(s))
     // From the levels it kept, however the draw is scaled: a little softer
     // than it should be, but drawn.
@@ -1145,7 +1136,6 @@ void Renderer::NoteLevelsRead(Surface& s, const DrawVertex* quad, DrawKey& key) 
 
 bool Renderer::MakeWhole(Surface& s) {
   s.finestRead = 0;
-  s.finestSince = frames_;
   return s.dropped == 0 || ReadAgain(s);
 }
 
@@ -1171,28 +1161,6 @@ bool Renderer::ReadAgain(Surface& s) {
   return true;
 }
 
-void Renderer::DropUnreadLevels() {
-  if (!canDropLevels_) return;
-  for (const DrawOp& op : frame_.ops()) {
-    if (op.key.kind != DrawKind::Cell) continue;
-    Surface& s = *op.source;
-    if (s.file.empty() || !s.mipmapped || frames_ - s.finestSince < kSettleFrames) continue;
-    const int first = LevelsUnread(s.finestRead, s.width, s.height);
-    if (first > s.dropped) KeepLevelsFrom(s, first);
-  }
-}
-
-void Renderer::KeepLevelsFrom(Surface& s, int first) {
-  const int w = s.width >> first, h = s.height >> first;
-  const int levels = LevelCount(w, h);
-  GlTexture kept = NewLevels(w, h, levels);
-  for (int l = 0; l < levels; ++l)
-    gl::CopyImage(s.texture.get(), 0, 0, kept.get(), 0, 0, std::max(w >> l, 1), std::max(h >> l, 1),
-                  first - s.dropped + l, l);
-  s.texture = std::move(kept);
-  s.dropped = first;
-}
-
 void Renderer::MakeLevels(Surface& s) {
   s.mipmapped = true;
   if constexpr (!gl::kDrawsLevelByLevel) {
@@ -1211,20 +1179,46 @@ void Renderer::MakeLevels(Surface& s) {
   glUniform1f(keepAlphaLoc_, 1.0f);
   SetCellBounds(cellLoc_, nullptr, s);
   glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);  // the texture's own bilinear filtering
+  SetBlending(false);
+  // The bound texture halved into `w x h` of the framebuffer's texture.
+  const auto drawHalf = [&](int toW, int toH) {
+    glViewport(0, 0, toW, toH);
+    const auto fw = static_cast<float>(toW), fh = static_cast<float>(toH);
+    glUniform2f(targetSizeLoc_, fw, fh);
+    const std::array<DrawVertex, 6> quad{
+        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
+    Stream(quad.data(), 6);
+  };
+  int w = s.width, h = s.height;  // of the texture's first level
+  // A picture from a file whose draws so far read none of its largest
+  // levels gets only the levels from the first they read (picture_levels.h).
+  // The levels above it are drawn one from the other, each into a texture of
+  // its own that goes once the next is drawn: the largest level and all the
+  // levels are never held together.
+  const int first =
+      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
+  for (int l = 1; l <= first; ++l) {
+    w /= 2, h /= 2;  // exactly: no more levels go than halve both sides exactly
+    GlTexture next = l == first ? NewLevels(w, h, LevelCount(w, h)) : NewTexture(w, h, nullptr, 0);
+    glBindTexture(GL_TEXTURE_2D, s.texture.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.get(), 0);
+    drawHalf(w, h);
+    s.texture = std::move(next);
+    s.dropped = l;
+  }
   // Levels added one by one to a texture make the driver keep its first
   // level twice (a copy of it in the new storage of all levels); a texture
   // made with all its levels at once and given the first level's texels
   // holds it once, and the old one goes.
   const bool fresh = canCopyImages_ && canStoreLevels_;
-  if (fresh) {
-    GlTexture all = NewLevels(s.width, s.height, LevelCount(s.width, s.height));
-    gl::CopyImage(s.texture.get(), 0, 0, all.get(), 0, 0, s.width, s.height);
+  if (fresh && first == 0) {
+    GlTexture all = NewLevels(w, h, LevelCount(w, h));
+    gl::CopyImage(s.texture.get(), 0, 0, all.get(), 0, 0, w, h);
     s.texture = std::move(all);
   }
   glBindTexture(GL_TEXTURE_2D, s.texture.get());
-  glBindSampler(0, 0);  // the texture's own bilinear filtering
-  SetBlending(false);
-  int w = s.width, h = s.height, level = 0;
+  int level = 0;
   while (w > 1 || h > 1) {
     w = std::max(w / 2, 1);
     h = std::max(h / 2, 1);
@@ -1236,12 +1230,7 @@ void Renderer::MakeLevels(Surface& s) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture.get(),
                            level + 1);
-    glViewport(0, 0, w, h);
-    glUniform2f(targetSizeLoc_, static_cast<float>(w), static_cast<float>(h));
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const std::array<DrawVertex, 6> quad{
-        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
-    Stream(quad.data(), 6);
+    drawHalf(w, h);
     ++level;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);

@@ -115,6 +115,8 @@ class Renderer {
   // above, drawn with the built-in program. They come out as the driver's
   // own glGenerateMipmap makes them on llvmpipe, without the extra shaders
   // that call compiles on its first use (tens of ms at the title's start).
+  // A picture from a file keeps only the levels its draws so far read
+  // (picture_levels.h).
   void MakeLevels(Surface& s);
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
@@ -140,11 +142,6 @@ class Renderer {
   // alone (its smaller levels made when a draw next needs them). False, and
   // the picture stays as it is from then on, when the file cannot be read.
   bool ReadAgain(Surface& s);
-  // Lets the pictures drawn in this frame go of the levels that none of
-  // their draws has read for kSettleFrames frames.
-  void DropUnreadLevels();
-  // The picture keeps its levels from `first` down, texel for texel.
-  void KeepLevelsFrom(Surface& s, int first);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
   void Execute(const DrawOp& op);
@@ -217,10 +214,9 @@ class Renderer {
   bool blending_ = true;
   bool canCopyImages_ = false;   // the driver copies between textures directly
   bool canStoreLevels_ = false;  // textures can be made with all their levels at once
-  bool canDropLevels_ = false;   // pictures can let go of levels no draw reads
+  bool canDropLevels_ = false;   // pictures can do without levels no draw reads
   PictureReader readPicture_;
   int reloads_ = 0;
-  std::uint64_t frames_ = 0;  // ended or dropped since Init
   std::uint64_t passes_ = 0;
 };
 

@@ -34,9 +34,8 @@ struct Surface {
   // and `scale` stay the picture's own.
   int dropped = 0;
   // The least level of detail any draw has sampled it with (0: a draw that
-  // reads its largest level), and the renderer's frame it last went down in.
+  // reads its largest level).
   float finestRead = std::numeric_limits<float>::infinity();
-  std::uint64_t finestSince = 0;
   // The side of the square at each corner of the picture whose texels are
   // all fully transparent (picture_levels.h); 0 for most pictures.
   int clearCorners = 0;

@@ -1,5 +1,5 @@
-// A picture drawn only shrunk lets go of the largest levels its draws do not
-// read, once they have settled. Every draw stays the same pixel for pixel as
+// A picture drawn only shrunk keeps none of the largest levels its draws do
+// not read. Every draw stays the same pixel for pixel as
 // from the picture with every level; a draw that needs a finer level reads
 // the file again, once, and a file broken in between costs one line on
 // stderr and a softer draw.
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/sdl/kit_files.h"
-#include "platform/sdl/picture_levels.h"
 #include "tests/platform/sdl_fixture.h"
 
 namespace platform::sdl {
@@ -61,9 +60,9 @@ class SdlUnreadLevelsTest : public SdlFixture {
     auto pixels = ReadPixels(*kit_, kBackBuffer, 0, 0, size->width, size->height);
     return pixels ? *pixels : std::vector<Rgba>{};
   }
-  // Frames of the same draw until the picture has let go of what it does not read.
+  // A few frames of the same draw: its levels are made in the first.
   void Settle(ImageHandle image, const Draw& d) {
-    for (std::uint64_t i = 0; i < kSettleFrames + 2; ++i) Frame(image, d);
+    for (int i = 0; i < 3; ++i) Frame(image, d);
   }
   // The draw again after a frame without it, so that it is carried out with
   // the picture as it is now.
@@ -150,8 +149,8 @@ TEST_F(SdlUnreadLevelsTest, DrawsAreTheSameAsFromAPictureThatKeptEverything) {
 }
 
 // A draw that needs a level the picture let go reads the file again, once,
-// and draws as the picture that kept everything does; once such draws have
-// settled in turn, the picture may let go again of what they do not read.
+// and draws as the picture that kept everything does; the levels made again
+// leave out what no draw so far has read.
 TEST_F(SdlUnreadLevelsTest, ADrawNeedingAFinerLevelReadsTheFileAgainOnce) {
   struct Case {
     const char* what;
