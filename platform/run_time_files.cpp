@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/wav_check.h"
 
@@ -22,10 +24,26 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
+
+// Up to `size` bytes from `offset`, fewer where the file ends; nothing (and
+// errno) when the read fails.
+std::optional<std::size_t> ReadAt(int fd, std::uint64_t offset, unsigned char* into,
+                                  std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
 
 }  // namespace
 
@@ -35,47 +53,49 @@ std::optional<FileBytes> RunTimeFiles::Read(const char* path, std::size_t maxByt
   return bytes;
 }
 
-bool RunTimeFiles::ReadInto(const char* path, std::size_t maxBytes, FileBytes& bytes) {
-  bytes.clear();
-  if (path == nullptr) return false;
+int RunTimeFiles::OpenChecked(const char* path, std::size_t maxBytes, std::size_t& size) {
+  if (path == nullptr) return -1;
   // Without blocking: opening a FIFO for reading would otherwise wait for a
   // writer that never comes.
-  const Descriptor fd(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  Descriptor fd(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno != ENOENT && errno != ENOTDIR) Reject(path, std::strerror(errno));
-    return false;
+    return -1;
   }
   struct stat info {};
   if (fstat(fd.get(), &info) != 0) {
     Reject(path, std::strerror(errno));
-    return false;
+    return -1;
   }
   if (!S_ISREG(info.st_mode)) {
     Reject(path, S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file");
-    return false;
+    return -1;
   }
   if (info.st_size <= 0) {
     Reject(path, "the file is empty");
-    return false;
+    return -1;
   }
   if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
     Reject(path, "larger than " + std::to_string(maxBytes) + " bytes");
+    return -1;
+  }
+  size = static_cast<std::size_t>(info.st_size);
+  return fd.release();
+}
+
+bool RunTimeFiles::ReadInto(const char* path, std::size_t maxBytes, FileBytes& bytes) {
+  bytes.clear();
+  std::size_t size = 0;
+  const Descriptor fd(OpenChecked(path, maxBytes, size));
+  if (fd.get() < 0) return false;
+  bytes.resize(size);
+  const auto got = ReadAt(fd.get(), 0, bytes.data(), bytes.size());
+  if (!got) {
+    Reject(path, std::strerror(errno));
+    bytes.clear();
     return false;
   }
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Reject(path, std::strerror(errno));
-      bytes.clear();
-      return false;
-    }
-    if (n == 0) break;  // cut short while we read: take what is there
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
+  bytes.resize(*got);  // cut short while we read: take what is there
   if (bytes.empty()) {
     Reject(path, "the file is empty");
     return false;
@@ -115,11 +135,55 @@ bool RunTimeFiles::ReadSoundInto(const char* path, FileBytes& into, WavLayout* l
   return true;
 }
 
+std::optional<SoundFile> RunTimeFiles::OpenSound(const char* path, WavLayout* layout) {
+  std::size_t size = 0;
+  Descriptor fd(OpenChecked(path, kMaxSoundBytes, size));
+  if (fd.get() < 0) return std::nullopt;
+  FileBytes head(std::min(size, kSoundHeadBytes));
+  const auto got = ReadAt(fd.get(), 0, head.data(), head.size());
+  if (!got) {
+    Reject(path, std::strerror(errno));
+    return std::nullopt;
+  }
+  head.resize(*got);
+  WavLayout found;
+  if (auto fault = CheckWavHead(head, size, &found)) {
+    Reject(path, *fault);
+    return std::nullopt;
+  }
+  if (layout != nullptr) *layout = found;
+  return SoundFile(fd.release(), path, found.dataOffset, found.dataLength, *this);
+}
+
+SoundFile::SoundFile(SoundFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      dataOffset_(other.dataOffset_),
+      dataLength_(other.dataLength_),
+      gate_(other.gate_) {}
+
+SoundFile::~SoundFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+std::size_t SoundFile::ReadSamples(std::uint64_t offset, std::span<unsigned char> into) {
+  if (offset >= dataLength_) return 0;
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), dataLength_ - offset));
+  const auto got = ReadAt(fd_, dataOffset_ + offset, into.data(), wanted);
+  if (!got)
+    gate_->Reject(path_.c_str(), std::strerror(errno));
+  else if (*got < wanted)
+    gate_->Reject(path_.c_str(), "cut short while it played");
+  return got.value_or(0);
+}
+
 const FileBytes* RunTimeFiles::ReadShader(const char* path) {
   return ReadForDecoding(path, kMaxShaderBytes);
 }
 
 void RunTimeFiles::Reject(const char* path, std::string_view reason) {
+  const std::lock_guard lock(reportMutex_);
   if (!reported_.insert(path).second) return;
   std::fprintf(stderr, "shionagi: %s: skipped, %.*s\n", path, static_cast<int>(reason.size()),
                reason.data());

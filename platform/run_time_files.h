@@ -9,10 +9,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/png_check.h"
@@ -21,6 +25,38 @@
 namespace platform {
 
 using FileBytes = std::vector<unsigned char>;
+
+class RunTimeFiles;
+
+// A sound file held open and read piece by piece while it plays (a looping
+// tune), so that only the piece ahead is in memory. It may be read from
+// another thread than the one that opened it.
+class SoundFile {
+ public:
+  SoundFile(SoundFile&& other) noexcept;
+  SoundFile& operator=(SoundFile&&) = delete;
+  SoundFile(const SoundFile&) = delete;
+  ~SoundFile();
+
+  // Bytes of the sound data from `offset` on, as many as fit and are there.
+  // A file that has gone short or unreadable since it was checked gives
+  // fewer (0 at worst) and is named on stderr once.
+  std::size_t ReadSamples(std::uint64_t offset, std::span<unsigned char> into);
+
+ private:
+  friend class RunTimeFiles;
+  SoundFile(int fd, std::string path, std::uint64_t dataOffset, std::uint64_t dataLength,
+            RunTimeFiles& gate)
+      : fd_(fd),
+        path_(std::move(path)),
+        dataOffset_(dataOffset),
+        dataLength_(dataLength),
+        gate_(&gate) {}
+  int fd_;
+  std::string path_;
+  std::uint64_t dataOffset_, dataLength_;
+  RunTimeFiles* gate_;
+};
 
 class RunTimeFiles {
  public:
@@ -44,6 +80,10 @@ class RunTimeFiles {
   // `layout`, when given, receives where its samples lie (wav_check.h).
   FileBytes* ReadSound(const char* path, WavLayout* layout = nullptr);
   bool ReadSoundInto(const char* path, FileBytes& into, WavLayout* layout = nullptr);
+  // A sound to be read while it plays: its header is checked here, once, as
+  // ReadSound checks the whole file (its sound data must begin within the
+  // first kSoundHeadBytes). The gate must outlive it.
+  std::optional<SoundFile> OpenSound(const char* path, WavLayout* layout);
   // The pixel shader's source, in the decoding memory.
   const FileBytes* ReadShader(const char* path);
 
@@ -51,11 +91,18 @@ class RunTimeFiles {
   static constexpr std::size_t kMaxPictureBytes = 32u << 20;
   static constexpr std::size_t kMaxSoundBytes = 64u << 20;  // the longest music is under 10 MB
   static constexpr std::size_t kMaxShaderBytes = 1u << 20;
+  static constexpr std::size_t kSoundHeadBytes = 64u << 10;
 
-  // Says on stderr, once per file, that it is skipped and why.
+  // Says on stderr, once per file, that it is skipped and why. Safe from
+  // any thread (a sound file read while it plays reports from its reader).
   void Reject(const char* path, std::string_view reason);
 
  private:
+  // The file opened without blocking and found a regular file of sane,
+  // non-zero size (its descriptor and size), or -1 after saying why not.
+  int OpenChecked(const char* path, std::size_t maxBytes, std::size_t& size);
+
+  std::mutex reportMutex_;
   std::set<std::string> reported_;
   FileBytes scratch_;
 };

@@ -93,9 +93,10 @@ void MendLoops(unsigned char* body, std::uint32_t length, std::uint32_t frames) 
   PutLe32(body + 28, kept);
 }
 
-}  // namespace
-
-std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* layout) {
+// `fileSize` is the size of the whole file, of which `file` may hold only
+// the beginning.
+std::optional<std::string> Mend(std::vector<unsigned char>& file, std::uint64_t fileSize,
+                                WavLayout* layout) {
   if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
       std::memcmp(file.data() + 8, "WAVE", 4) != 0)
     return "not a RIFF WAVE sound";
@@ -113,11 +114,12 @@ std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* 
     if (id == "data") {
       if (!sawFormat) return "its sound data comes before its format";
       if (dataAt != 0) return "a second data chunk";
-      if (length > room) {
-        length = static_cast<std::uint32_t>(room);
+      const std::uint64_t held = fileSize - at - 8;
+      if (length > held) {
+        length = static_cast<std::uint32_t>(held);
         length -= length % format.blockAlign;
         PutLe32(head + 4, length);
-        file.resize(at + 8 + length);
+        file.resize(std::min(file.size(), at + 8 + std::size_t{length}));
       }
       dataAt = at;
       dataLength = length;
@@ -149,6 +151,17 @@ std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* 
     layout->dataLength = dataLength;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* layout) {
+  return Mend(file, file.size(), layout);
+}
+
+std::optional<std::string> CheckWavHead(std::vector<unsigned char>& head, std::uint64_t fileSize,
+                                        WavLayout* layout) {
+  return Mend(head, std::max<std::uint64_t>(fileSize, head.size()), layout);
 }
 
 }  // namespace platform

@@ -24,5 +24,10 @@ struct WavLayout {
   std::uint32_t dataLength = 0;
 };
 std::optional<std::string> MendWav(std::vector<unsigned char>& file, WavLayout* layout = nullptr);
+// The same check when `head` holds only the first bytes of a file of
+// `fileSize` bytes (a sound read while it plays): the chunks up to the sound
+// data must lie in it, and the data's length is cut to what the file holds.
+std::optional<std::string> CheckWavHead(std::vector<unsigned char>& head, std::uint64_t fileSize,
+                                        WavLayout* layout);
 
 }  // namespace platform

@@ -6,11 +6,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/sdl/tune_stream.h"
+
 namespace platform::sdl {
 
-void LoopVoices::Attach(SDL_AudioFormat format, int frameBytes) {
+void LoopVoices::SetFormat(SDL_AudioFormat format, int frameBytes) {
+  const std::lock_guard lock(mutex_);
   format_ = format;
   frameBytes_ = std::max(frameBytes, 1);
+}
+
+void LoopVoices::Attach(SDL_AudioFormat format, int frameBytes) {
+  SetFormat(format, frameBytes);
   attached_ = true;
   Mix_SetPostMix(&LoopVoices::MixCallback, this);
 }
@@ -21,6 +28,7 @@ void LoopVoices::Detach() {
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_) {
     v.active = false;
+    v.tune = nullptr;
     v.tailFrames = v.tailPosition = 0;
   }
   attached_ = false;
@@ -36,10 +44,7 @@ std::uint32_t LoopVoices::BytesFor(int ms, int frequency) const {
   return static_cast<std::uint32_t>(frames * static_cast<std::uint64_t>(frameBytes_));
 }
 
-void LoopVoices::Start(SoundHandle owner, const std::uint8_t* data, std::uint32_t length,
-                       std::uint32_t loopStart) {
-  if (data == nullptr || length == 0) return;
-  const std::lock_guard lock(mutex_);
+LoopVoices::Voice& LoopVoices::TakeSlot(SoundHandle owner) {
   Voice* slot = nullptr;
   for (Voice& v : voices_)
     if (v.active && v.owner == owner) slot = &v;
@@ -51,18 +56,35 @@ void LoopVoices::Start(SoundHandle owner, const std::uint8_t* data, std::uint32_
   if (slot == nullptr) slot = &voices_[0];  // all busy: the oldest slot gives way
   if (slot->active) BeginTail(*slot);       // a restart fades the old pass out
   slot->owner = owner;
-  slot->data = data;
-  slot->length = length;
-  slot->loopStart = loopStart < length ? loopStart : 0;
-  slot->position = 0;
+  slot->data = nullptr;
+  slot->length = slot->loopStart = slot->position = 0;
+  slot->tune = nullptr;
+  slot->played = 0;
   slot->active = true;
-  slot->looped = false;
+  return *slot;
+}
+
+void LoopVoices::Start(SoundHandle owner, const std::uint8_t* data, std::uint32_t length,
+                       std::uint32_t loopStart) {
+  const std::lock_guard lock(mutex_);
+  length -= length % static_cast<std::uint32_t>(frameBytes_);
+  if (data == nullptr || length == 0) return;
+  Voice& v = TakeSlot(owner);
+  v.data = data;
+  v.length = length;
+  v.loopStart = loopStart < length ? loopStart : 0;
+}
+
+void LoopVoices::Start(SoundHandle owner, TuneStream& tune) {
+  const std::lock_guard lock(mutex_);
+  TakeSlot(owner).tune = &tune;
 }
 
 void LoopVoices::SetLoopStart(SoundHandle owner, std::uint32_t loopStart) {
   const std::lock_guard lock(mutex_);
   for (Voice& v : voices_)
-    if (v.active && v.owner == owner) v.loopStart = loopStart < v.length ? loopStart : 0;
+    if (v.active && v.owner == owner && v.tune == nullptr)
+      v.loopStart = loopStart < v.length ? loopStart : 0;
 }
 
 void LoopVoices::Stop(SoundHandle owner) {
@@ -94,30 +116,43 @@ void LoopVoices::SetGain(float gain) {
   gain_ = std::clamp(gain, 0.0f, 1.0f);
 }
 
+std::span<const std::uint8_t> LoopVoices::Next(const Voice& v) {
+  if (v.tune != nullptr) return v.tune->Ready();
+  return {v.data + v.position, v.length - v.position};
+}
+
+void LoopVoices::Advance(Voice& v, std::uint32_t bytes) {
+  v.played += bytes;
+  if (v.tune != nullptr) {
+    v.tune->Consume(bytes);
+    return;
+  }
+  v.position += bytes;
+  if (v.position >= v.length) v.position = v.loopStart;
+}
+
 void LoopVoices::BeginTail(Voice& v) {
   v.tailFrames = v.tailPosition = 0;
-  if (!fades()) return;
-  const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
-  const auto frameBytes = static_cast<std::uint32_t>(frameBytes_);
-  std::uint32_t at = v.position;
-  bool looped = v.looped;
-  for (std::uint32_t f = 0; f < kFadeFrames; ++f) {
-    if (at + frameBytes > v.length) {
-      at = v.loopStart;
-      looped = true;
+  if (fades()) {
+    const auto channels = static_cast<std::uint32_t>(frameBytes_ / 2);
+    const auto frameBytes = static_cast<std::uint32_t>(frameBytes_);
+    for (std::uint32_t f = 0; f < kFadeFrames; ++f) {
+      const std::span<const std::uint8_t> next = Next(v);
+      if (next.size() < frameBytes) break;  // a tune whose file failed: what is left
+      // Still within the fade-in: the tail starts from where that had come.
+      const std::uint64_t frame = v.played / frameBytes;
+      const float in =
+          frame >= kFadeFrames ? 1.0f : FadeGain(static_cast<std::uint32_t>(frame), true);
+      for (std::uint32_t c = 0; c < channels; ++c) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, next.data() + 2 * c, sizeof sample);
+        v.tail[f * channels + c] = static_cast<std::int16_t>(std::lround(sample * in));
+      }
+      Advance(v, frameBytes);
+      v.tailFrames = f + 1;
     }
-    if (at + frameBytes > v.length) break;  // shorter than a frame
-    // Still within the fade-in: the tail starts from where that had come.
-    const std::uint32_t frame = at / frameBytes;
-    const float in = looped || frame >= kFadeFrames ? 1.0f : FadeGain(frame, true);
-    for (std::uint32_t c = 0; c < channels; ++c) {
-      std::int16_t sample = 0;
-      std::memcpy(&sample, v.data + at + 2 * c, sizeof sample);
-      v.tail[f * channels + c] = static_cast<std::int16_t>(std::lround(sample * in));
-    }
-    at += frameBytes;
-    v.tailFrames = f + 1;
   }
+  v.tune = nullptr;  // the tune may go now
 }
 
 float LoopVoices::FadeGain(std::uint32_t step, bool rising) {
@@ -156,15 +191,28 @@ void LoopVoices::MixTail(Voice& v, Uint8* stream, std::uint32_t len) const {
   v.tailPosition += frames;
 }
 
-void LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) const {
+std::uint32_t LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) {
   const std::uint32_t fadeBytes = kFadeFrames * static_cast<std::uint32_t>(frameBytes_);
   std::uint32_t done = 0;
   while (done < len) {
-    std::uint32_t n = std::min(len - done, v.length - v.position);
-    if (fades() && !v.looped && v.position < fadeBytes) {
-      n = std::min(n, fadeBytes - v.position);
-      MixFading(stream + done, v.data + v.position, n / static_cast<std::uint32_t>(frameBytes_),
-                v.position / static_cast<std::uint32_t>(frameBytes_), true);
+    // What a failed file gave plays out but for its last few milliseconds,
+    // which fade out as after a stop.
+    const bool ending = v.tune != nullptr && v.tune->ended();
+    const std::size_t left = ending ? v.tune->Available() : 0;
+    if (ending && left <= fadeBytes) {
+      BeginTail(v);
+      v.active = false;
+      return done;
+    }
+    const std::span<const std::uint8_t> next = Next(v);
+    auto n = static_cast<std::uint32_t>(std::min<std::size_t>(len - done, next.size()));
+    if (ending) n = static_cast<std::uint32_t>(std::min<std::size_t>(n, left - fadeBytes));
+    if (n == 0) break;  // the file is late: silence until it catches up
+    if (fades() && v.played < fadeBytes) {
+      n = std::min(n, fadeBytes - static_cast<std::uint32_t>(v.played));
+      MixFading(stream + done, next.data(), n / static_cast<std::uint32_t>(frameBytes_),
+                static_cast<std::uint32_t>(v.played) / static_cast<std::uint32_t>(frameBytes_),
+                true);
     } else {
       // At full level the samples are added as they are; below it the mixer
       // scales them (and adds nothing at 0).
@@ -172,15 +220,12 @@ void LoopVoices::MixVoice(Voice& v, Uint8* stream, std::uint32_t len) const {
           gain_ >= 1.0f
               ? SDL_MIX_MAXVOLUME
               : static_cast<int>(std::lround(gain_ * static_cast<float>(SDL_MIX_MAXVOLUME)));
-      SDL_MixAudioFormat(stream + done, v.data + v.position, format_, n, level);
+      SDL_MixAudioFormat(stream + done, next.data(), format_, n, level);
     }
     done += n;
-    v.position += n;
-    if (v.position >= v.length) {
-      v.position = v.loopStart;
-      v.looped = true;
-    }
+    Advance(v, n);
   }
+  return done;
 }
 
 void LoopVoices::Mix(Uint8* stream, int len) {
@@ -188,7 +233,9 @@ void LoopVoices::Mix(Uint8* stream, int len) {
   const auto total = static_cast<std::uint32_t>(len);
   for (Voice& v : voices_) {
     MixTail(v, stream, total);
-    if (v.active) MixVoice(v, stream, total);
+    if (!v.active) continue;
+    const std::uint32_t done = MixVoice(v, stream, total);
+    if (!v.active) MixTail(v, stream + done, total - done);  // ran out: fades at once
   }
 }
 

@@ -8,6 +8,10 @@
 // a voice fades in over its first kFadeFrames and, when stopped, plays on for
 // kFadeFrames fading out, so neither its start nor its stop clicks. The fading
 // tail is copied out of the sound when it stops, so the sound may be freed.
+//
+// A voice plays from a sound in memory or from a tune read from its file as
+// it plays (tune_stream.h). A tune whose file fails while it plays fades out
+// where what was read runs out.
 #pragma once
 
 #include <SDL_audio.h>
@@ -15,10 +19,13 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <span>
 
 #include "platform/platform.h"
 
 namespace platform::sdl {
+
+class TuneStream;
 
 class LoopVoices {
  public:
@@ -29,12 +36,21 @@ class LoopVoices {
   // Starts mixing into SDL_mixer's output in the given device format.
   void Attach(SDL_AudioFormat format, int frameBytes);
   void Detach();
+  // The format alone, for mixing by hand (Mix).
+  void SetFormat(SDL_AudioFormat format, int frameBytes);
+  // Adds every voice and fading tail into `len` bytes at `stream`, whole
+  // frames.
+  void Mix(Uint8* stream, int len);
 
   // Plays `length` bytes at `data` from the start, then from `loopStart`
   // forever. Restarts the owner's voice if it already plays. `data` must
   // outlive the voice (Stop it before freeing).
   void Start(SoundHandle owner, const std::uint8_t* data, std::uint32_t length,
              std::uint32_t loopStart);
+  // The same from a tune read as it plays, which loops by itself. `tune`
+  // must outlive the voice (Stop it before freeing).
+  void Start(SoundHandle owner, TuneStream& tune);
+  // Of a sound in memory.
   void SetLoopStart(SoundHandle owner, std::uint32_t loopStart);
   void Stop(SoundHandle owner);
   void StopAll();
@@ -51,17 +67,24 @@ class LoopVoices {
   static constexpr int kMaxChannels = 8;
   struct Voice {
     SoundHandle owner;
+    // From memory, or from a tune read as it plays.
     const std::uint8_t* data = nullptr;
     std::uint32_t length = 0, loopStart = 0, position = 0;
+    TuneStream* tune = nullptr;
+    std::uint64_t played = 0;  // bytes since the start, for the fade-in
     bool active = false;
-    bool looped = false;  // past the first pass: no more fade-in
     // After a stop: the samples that would have come next, fading out.
     std::array<std::int16_t, kFadeFrames * kMaxChannels> tail{};
     std::uint32_t tailFrames = 0, tailPosition = 0;
   };
   static void SDLCALL MixCallback(void* self, Uint8* stream, int len);
-  void Mix(Uint8* stream, int len);
-  void MixVoice(Voice& v, Uint8* stream, std::uint32_t len) const;
+  Voice& TakeSlot(SoundHandle owner);
+  // The next samples of the voice, in one piece: some or all of them.
+  static std::span<const std::uint8_t> Next(const Voice& v);
+  static void Advance(Voice& v, std::uint32_t bytes);
+  // Mixes up to `len` bytes of the voice; the bytes mixed. A tune whose file
+  // has failed ends here, into its fading tail, before `len`.
+  std::uint32_t MixVoice(Voice& v, Uint8* stream, std::uint32_t len);
   void MixTail(Voice& v, Uint8* stream, std::uint32_t len) const;
   // Adds `frames` 16-bit frames, the first of them at step `first` of a fade
   // over kFadeFrames, rising or falling.

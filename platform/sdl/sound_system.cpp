@@ -205,16 +205,24 @@ int SoundSystem::DeleteAll() {
 
 int SoundSystem::PlayFile(const char* path, int mode) {
   if (!open_ || path == nullptr) return -1;
+  if (mode == kPlayLoop) {
+    WavLayout layout;
+    std::optional<SoundFile> file = files_.OpenSound(path, &layout);
+    if (!file) return -1;
+    // A looping tune whose samples are what the mixer plays is read from its
+    // file as it plays, a piece ahead; its loop voice fades it in and out.
+    if (PlaysAsIs(layout)) {
+      auto tune = std::make_unique<TuneStream>(std::move(*file), WholeFrames(layout), 0,
+                                               static_cast<std::uint32_t>(deviceChannels_ * 2),
+                                               tuneBufferBytes_);
+      StopFile();
+      tuneStream_ = std::move(tune);
+      loopVoices_.Start(kFileOwner, *tuneStream_);
+      return 0;
+    }
+  }
   WavLayout layout;
   if (!files_.ReadSoundInto(path, nextMusicBytes_, &layout)) return -1;
-  // A looping tune plays as a loop voice, which fades it in and out, from
-  // the file's bytes when they are what the mixer plays.
-  if (mode == kPlayLoop && PlaysAsIs(layout)) {
-    StopFile();
-    std::swap(tuneBytes_, nextMusicBytes_);
-    loopVoices_.Start(kFileOwner, tuneBytes_.data() + layout.dataOffset, WholeFrames(layout), 0);
-    return 0;
-  }
   SDL_RWops* source =
       SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size()));
   // Any other looping tune is converted by the mixer into a buffer of its own.
@@ -248,10 +256,21 @@ int SoundSystem::StopFile() {
   if (!open_) return 0;
   Mix_HaltMusic();
   music_.reset();
-  loopVoices_.Stop(kFileOwner);  // its fading tail is a copy: the samples may go
+  // The fading tail is a copy: the samples may go.
+  loopVoices_.Stop(kFileOwner);
   fileTune_.reset();
-  FileBytes().swap(tuneBytes_);
+  tuneStream_.reset();
   return 0;
+}
+
+void SoundSystem::EndFrame() {
+  chunks_.EndFrame();
+  if (tuneStream_) tuneStream_->Poll();
+}
+
+std::size_t SoundSystem::fileMusicBytes() const {
+  return musicBytes_.capacity() + nextMusicBytes_.capacity() + (fileTune_ ? fileTune_->alen : 0u) +
+         (tuneStream_ ? tuneStream_->heldBytes() : 0u);
 }
 
 bool SoundSystem::IsPlaying(SoundHandle handle) {

@@ -2,6 +2,7 @@
 // quietly does nothing, and the game runs silent.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,13 +14,16 @@
 #include "platform/sdl/loop_voices.h"
 #include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/shared_files.h"
+#include "platform/sdl/tune_stream.h"
 
 namespace platform::sdl {
 
 class SoundSystem {
  public:
-  // Sound files are read through `files`, which must outlive this.
-  explicit SoundSystem(RunTimeFiles& files) : files_(files) {}
+  // Sound files are read through `files`, which must outlive this. A
+  // looping tune is read as it plays into a buffer of `tuneBufferBytes`.
+  explicit SoundSystem(RunTimeFiles& files, std::size_t tuneBufferBytes = TuneStream::kBufferBytes)
+      : files_(files), tuneBufferBytes_(tuneBufferBytes) {}
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
   ~SoundSystem() { Close(); }
@@ -37,8 +41,9 @@ class SoundSystem {
   int DeleteWhenDone(SoundHandle sound);
   // Frees the sounds waiting for their end that have ended; once a frame.
   void FreeFinished();
-  // Frees the sound files whose last handle went during the frame.
-  void EndFrame() { chunks_.EndFrame(); }
+  // Frees the sound files whose last handle went during the frame; reads
+  // ahead in the looping tune where it has no reader of its own.
+  void EndFrame();
   int SetLoopPoint(SoundHandle sound, int milliseconds);
   int DeleteAll();
   int PlayFile(const char* path, int mode);
@@ -53,6 +58,8 @@ class SoundSystem {
   // Sound files decoded and still held by a handle; decodes since the start.
   int liveFiles() const { return chunks_.live(); }
   int fileDecodes() const { return chunks_.decodes(); }
+  // Memory held for the music played from files (PlayFile), in bytes.
+  std::size_t fileMusicBytes() const;
   // Whether any of the sound's buffers (or its loop voice) is playing.
   bool IsPlaying(SoundHandle sound);
 
@@ -93,10 +100,11 @@ class SoundSystem {
   FileBytes nextMusicBytes_;  // the next music is read here, then the two swap
   MusicPtr music_;
   // The looping file tune, played by the loop voice of kFileOwner, which no
-  // sound handle can be: from the file's bytes when they are in the mixer's
-  // format, else decoded.
+  // sound handle can be: read from its file as it plays when its samples are
+  // in the mixer's format, else decoded whole.
   static constexpr SoundHandle kFileOwner{-2};
-  FileBytes tuneBytes_;
+  std::size_t tuneBufferBytes_;
+  std::unique_ptr<TuneStream> tuneStream_;
   ChunkPtr fileTune_;
   LoopVoices loopVoices_;
 };

@@ -305,44 +305,64 @@ class SdlDiskAudio : public ::testing::Test {
 };
 
 // The loop jumps from the last sample straight back to the loop point, with
-// no gap.
+// no gap: a sound's (here at 50 ms) and a file tune's, which is read from its
+// file as it plays and returns to its start.
 TEST_F(SdlDiskAudio, LoopingSoundReturnsToItsLoopPointWithoutAGap) {
-  // 4410 frames whose sample value is the frame number + 1, loop point at
-  // 50 ms = frame 2205.
-  constexpr int kFrames = 4410, kLoopFrame = 2205;
+  // 4410 frames whose sample value is the frame number + 1.
+  constexpr int kFrames = 4410;
   const std::string ramp = Wav("ramp.wav", kFrames, [](int i) { return i + 1; });
   const std::string other = Wav("other.wav", kFrames, [](int) { return -5; });
-  {
-    auto kit = CreateSdlBackend();
-    ASSERT_EQ(kit->PlatformInit(), 0);
-    const auto h = kit->LoadSound(ramp.c_str(), 1);
-    ASSERT_TRUE(h.valid()) << "the disk audio driver did not open";
-    // The ramp plays from its file's bytes: reading the next file must not
-    // take their place.
-    ASSERT_TRUE(kit->LoadSound(other.c_str(), 1).valid());
-    kit->SetSoundLoopPoint(h, 50);
-    kit->PlaySound(h, kPlayLoop, true);
-    for (int frame = 0; frame < 30; ++frame) kit->FlipScreen();  // half a second
-    kit->PlatformEnd();
-  }
-  const std::vector<std::int16_t> left = Heard();
+  const struct {
+    const char* how;
+    int loopFrame;
+    void (*play)(Backend&, const std::string& ramp, const std::string& other);
+  } cases[] = {
+      {"sound handle", 2205,
+       [](Backend& kit, const std::string& ramp, const std::string& other) {
+         const auto h = kit.LoadSound(ramp.c_str(), 1);
+         ASSERT_TRUE(h.valid()) << "the disk audio driver did not open";
+         // The ramp plays from its file's bytes: reading the next file must
+         // not take their place.
+         ASSERT_TRUE(kit.LoadSound(other.c_str(), 1).valid());
+         kit.SetSoundLoopPoint(h, 50);
+         kit.PlaySound(h, kPlayLoop, true);
+       }},
+      {"sound file", 0,
+       [](Backend& kit, const std::string& ramp, const std::string&) {
+         ASSERT_EQ(kit.PlaySoundFile(ramp.c_str(), kPlayLoop), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    {
+      auto kit = CreateSdlBackend();
+      ASSERT_EQ(kit->PlatformInit(), 0);
+      c.play(*kit, ramp, other);
+      // Long enough for a file tune's reader to top up what it read first.
+      for (int frame = 0; frame < 45; ++frame) kit->FlipScreen();
+      kit->PlatformEnd();
+    }
+    const std::vector<std::int16_t> left = Heard();
 
-  // The opening fades in (checked below); from its end on the samples are
-  // the sound's own.
-  constexpr int kFade = static_cast<int>(LoopVoices::kFadeFrames);
-  const auto faded = std::find(left.begin(), left.end(), kFade + 1);
-  ASSERT_NE(faded, left.end()) << "the sound never started";
-  ASSERT_GE(faded - left.begin(), kFade);
-  const auto first = faded - kFade;
-  const auto played = static_cast<std::size_t>(left.end() - first);
-  // The first pass and three loops; what follows the stop may be silence.
-  const auto checked = static_cast<std::size_t>(kFrames + 3 * (kFrames - kLoopFrame));
-  ASSERT_GT(played, checked);
-  for (std::size_t i = kFade; i < checked; ++i) {
-    const int expected =
-        i < kFrames ? static_cast<int>(i) + 1
-                    : kLoopFrame + 1 + static_cast<int>((i - kFrames) % (kFrames - kLoopFrame));
-    ASSERT_EQ(first[static_cast<std::ptrdiff_t>(i)], expected) << "output frame " << i;
+    // The opening fades in (checked below); from its end on the samples are
+    // the sound's own.
+    constexpr int kFade = static_cast<int>(LoopVoices::kFadeFrames);
+    const auto faded = std::find(left.begin(), left.end(), kFade + 1);
+    ASSERT_NE(faded, left.end()) << "the sound never started";
+    ASSERT_GE(faded - left.begin(), kFade);
+    const auto first = faded - kFade;
+    const auto played = static_cast<std::size_t>(left.end() - first);
+    // The first pass and five loops; what follows the stop may be silence.
+    const int loop = kFrames - c.loopFrame;
+    const auto checked = static_cast<std::size_t>(kFrames + 5 * loop);
+    ASSERT_GT(played, checked);
+    for (std::size_t i = kFade; i < checked; ++i) {
+      const int expected =
+          i < kFrames
+              ? static_cast<int>(i) + 1
+              : c.loopFrame + 1 + static_cast<int>((i - kFrames) % static_cast<std::size_t>(loop));
+      ASSERT_EQ(first[static_cast<std::ptrdiff_t>(i)], expected) << "output frame " << i;
+    }
   }
 }
 
