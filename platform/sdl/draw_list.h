@@ -97,6 +97,25 @@ class DrawList {
   // A draw into an off-screen screen or a picture, rather than the back buffer.
   void NoteWritesPicture() { writesPictures_ = true; }
 
+  // The list so far as plain values, for a later frame's beginning to be
+  // compared with. Its storage is kept between saves.
+  struct Beginning {
+    std::vector<DrawKey> keys;
+    std::vector<DrawVertex> vertices;
+    std::vector<ShaderConstants> constants;
+  };
+  void SaveTo(Beginning& b) const {
+    b.keys.clear();
+    for (const DrawOp& op : ops_) b.keys.push_back(op.key);
+    b.vertices.assign(vertices_.begin(), vertices_.end());
+    b.constants.assign(constants_.begin(), constants_.end());
+  }
+  bool SameAs(const Beginning& b) const {
+    if (ops_.size() != b.keys.size()) return false;
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+      if (!(ops_[i].key == b.keys[i])) return false;
+    return vertices_ == b.vertices && constants_ == b.constants;
+  }
   const std::vector<DrawOp>& ops() const { return ops_; }
   const DrawVertex* vertices(int first) const { return vertices_.data() + first; }
   const ShaderConstants& constants(int i) const { return constants_[static_cast<std::size_t>(i)]; }

@@ -443,6 +443,7 @@ bool Renderer::ResizeBackBuffer(int width, int height) {
   if (width <= 0 || height <= 0 || (width == backBuffer_.width && height == backBuffer_.height))
     return false;
   Flush();
+  lastCopy_.done = false;  // the screens are remade from scaled pictures
   backBuffer_.scale = ScaleBetween(width, height, kScreenWidth, kScreenHeight);
   MakeTarget(backBuffer_, width, height);
   ++backBuffer_.version;
@@ -588,6 +589,7 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
   key.kind = DrawKind::Copy;
   key.target = target_->id;
   key.rect = {from.x, from.y, from.width, from.height, to.x, to.y, to.width, to.height};
+  if (RepeatsLastCopy(key, *destination.surface)) return true;
   DrawOp op;
   op.target = target_;
   if (target_ != &backBuffer_) frame_.Hold(heldTarget_);
@@ -596,8 +598,22 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
   ++destination.surface->version;
   key.source = KeyOf(op.source);
   op.key = key;
+  frame_.SaveTo(lastCopy_.before);
+  lastCopy_.copy = key;
+  lastCopy_.made = key.source;
+  lastCopy_.pending = frame_.ops().size();
+  lastCopy_.done = false;
   frame_.Add(op);
   return true;
+}
+
+bool Renderer::RepeatsLastCopy(const DrawKey& copy, const Surface& into) const {
+  // The same picture, untouched since, the same box, and a frame that began
+  // by clearing the screen copied from and has drawn the same since.
+  return lastCopy_.done && lastCopy_.made == KeyOf(&into) && lastCopy_.copy.rect == copy.rect &&
+         lastCopy_.copy.target == copy.target && !frame_.ops().empty() &&
+         frame_.ops().front().key.kind == DrawKind::Clear &&
+         frame_.ops().front().key.target == copy.target && frame_.SameAs(lastCopy_.before);
 }
 
 void Renderer::DrawWithShader(
@@ -701,6 +717,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   }
   last_.ReleaseHeld();
   frame_.Clear();
+  lastCopy_.pending = SIZE_MAX;
   carriedOut_ = 0;
   resampled_.EndFrame();
   return !still;
@@ -718,6 +735,7 @@ void Renderer::DropFrame() {
   const bool untouched = carriedOut_ == 0 && lastValid_;
   if (untouched && frame_.Repeats(last_)) last_.ReleaseHeld();
   frame_.Clear();
+  lastCopy_.pending = SIZE_MAX;  // a copy left undone copied nothing
   carriedOut_ = 0;
   resampled_.EndFrame();
   lastValid_ = untouched;
@@ -764,6 +782,10 @@ void Renderer::Execute(const DrawOp& op) {
       glClear(GL_COLOR_BUFFER_BIT);
       return;
     case DrawKind::Copy: {
+      if (lastCopy_.pending < frame_.ops().size() && &op == &frame_.ops()[lastCopy_.pending]) {
+        lastCopy_.done = true;
+        lastCopy_.pending = SIZE_MAX;
+      }
       const auto& r = k.rect;
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
       if (r[2] == r[6] && r[3] == r[7]) {
@@ -935,33 +957,48 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
 bool Renderer::DrawResampled(const DrawOp& op) {
   const DrawKey& k = op.key;
   const Surface& source = *op.source;
-  if (op.target->scale.unit() || source.framebuffer || k.vertexCount != 6 ||
-      static_cast<Sampling>(k.sampling) == Sampling::Nearest)
-    return false;
-  // Upright, left to right and top to bottom, on whole device pixels; a
-  // mirrored picture reads its texture from right to left.
+  const auto sampling = static_cast<Sampling>(k.sampling);
+  if (source.framebuffer || k.vertexCount != 6 || sampling == Sampling::Nearest) return false;
+  // A picture drawn smaller is read from its levels, eight texels a pixel:
+  // kept as drawn, at any scale and on any fraction of a pixel, it costs a
+  // copy instead. At 640 x 480 only such draws are kept, and only where the
+  // kept texels give back exactly the pixels of the draw: alone at full
+  // strength, with its own alpha.
+  const bool shrunk = sampling == Sampling::Trilinear && k.keepAlpha && k.opacity >= 1.0f;
+  if (op.target->scale.unit() && !shrunk) return false;
+  // Upright, left to right and top to bottom; a mirrored picture reads its
+  // texture from right to left.
   const DrawVertex* v = frame_.vertices(k.firstVertex);
   const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
   if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
-        tl.y < br.y && tl.v < br.v && Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y)))
+        tl.y < br.y && tl.v < br.v))
     return false;
   const bool mirrored = tl.u > br.u;
+  const bool whole = Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y);
+  if (!whole && (!shrunk || mirrored)) return false;
+  // The box of whole device pixels the draw touches.
+  const float left = std::floor(tl.x), top = std::floor(tl.y);
+  const float right = std::ceil(br.x), bottom = std::ceil(br.y);
+  const bool inPlace = !whole || op.target->scale.unit();
   const ResampleKey key{source.id,
                         source.version,
                         {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
-                        static_cast<int>(br.x - tl.x),
-                        static_cast<int>(br.y - tl.y),
-                        k.sampling};
+                        static_cast<int>(right - left),
+                        static_cast<int>(bottom - top),
+                        inPlace ? std::array<float, 4>{tl.x, tl.y, br.x, br.y}
+                                : std::array<float, 4>{0, 0, br.x - tl.x, br.y - tl.y},
+                        k.sampling,
+                        inPlace};
   bool makeNow = false;
   const Surface* picture = resampled_.Find(key, makeNow);
   if (picture == nullptr && makeNow) {
-    if (auto made = Resample(*op.source, key)) {
+    if (auto made = Resample(*op.source, key, *op.target)) {
       picture = made.get();
       resampled_.Keep(key, std::move(made));
     }
   }
   if (picture == nullptr) {
-    if (static_cast<Sampling>(k.sampling) != Sampling::Linear) return false;
+    if (sampling != Sampling::Linear) return false;
     // Not made yet (or a size seen once): the same filter, per pixel, so
     // that the picture looks the same in its first frame and the next.
     ++passes_;
@@ -972,12 +1009,12 @@ bool Renderer::DrawResampled(const DrawOp& op) {
     return true;
   }
   const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  const std::array<DrawVertex, 6> quad{{{tl.x, tl.y, u0, 0},
-                                        {tr.x, tr.y, u1, 0},
-                                        {br.x, br.y, u1, 1},
-                                        {tl.x, tl.y, u0, 0},
-                                        {br.x, br.y, u1, 1},
-                                        {bl.x, bl.y, u0, 1}}};
+  const std::array<DrawVertex, 6> quad{{{left, top, u0, 0},
+                                        {right, top, u1, 0},
+                                        {right, bottom, u1, 1},
+                                        {left, top, u0, 0},
+                                        {right, bottom, u1, 1},
+                                        {left, bottom, u0, 1}}};
   DrawOp one = op;
   one.source = const_cast<Surface*>(picture);
   one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
@@ -987,7 +1024,8 @@ bool Renderer::DrawResampled(const DrawOp& op) {
   return true;
 }
 
-std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key) {
+std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key,
+                                            const Surface& target) {
   const bool trilinear = static_cast<Sampling>(key.sampling) == Sampling::Trilinear;
   if (trilinear && !source.mipmapped) MakeLevels(source);
   auto s = std::make_shared<Surface>();
@@ -995,20 +1033,38 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
   s->width = key.width;
   s->height = key.height;
   s->hasAlpha = source.hasAlpha;
-  s->opaque = source.opaque;
+  const auto [l, t, r, b] = key.quad;
+  // Opaque only if it covers its box to the edges.
+  s->opaque = source.opaque && Whole(l) && Whole(t) && Whole(r) && Whole(b);
   Assign(*s);
-  if (!AttachFramebuffer(*s)) return nullptr;
   // The whole picture, whatever box of the screen is being drawn.
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
-  const auto w = static_cast<float>(key.width), h = static_cast<float>(key.height);
+  // Moved by whole pixels, a draw comes out a step different here and there;
+  // one that must give its pixels to the last bit is drawn where it is, on a
+  // clear picture of its target's size, and its box copied out of that.
+  Surface whole;
+  Surface* canvas = s.get();
+  bool made = false;
+  if (key.inPlace) {
+    whole.hasAlpha = true;
+    made = MakeTarget(whole, target.width, target.height);
+    canvas = &whole;
+  } else {
+    made = AttachFramebuffer(*s);
+    glViewport(0, 0, key.width, key.height);
+  }
+  if (!made) {
+    if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+    return nullptr;
+  }
+  const auto w = static_cast<float>(canvas->width), h = static_cast<float>(canvas->height);
   const auto [u0, v0, u1, v1] = key.uv;
-  const std::array<DrawVertex, 6> quad{{{0, 0, u0, v0},
-                                        {w, 0, u1, v0},
-                                        {w, h, u1, v1},
-                                        {0, 0, u0, v0},
-                                        {w, h, u1, v1},
-                                        {0, h, u0, v1}}};
-  glViewport(0, 0, key.width, key.height);
+  const std::array<DrawVertex, 6> quad{{{l, t, u0, v0},
+                                        {r, t, u1, v0},
+                                        {r, b, u1, v1},
+                                        {l, t, u0, v0},
+                                        {r, b, u1, v1},
+                                        {l, b, u0, v1}}};
   SetBlending(false);
   if (trilinear) {
     const float tint[4] = {1, 1, 1, 1};
@@ -1020,7 +1076,14 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     glBindSampler(0, 0);
   } else {
     const float tint[4] = {1, 1, 1, 1};
-    DrawCubic(source, key.uv, quad.data(), *s, tint, true);
+    DrawCubic(source, key.uv, quad.data(), *canvas, tint, true);
+  }
+  if (key.inPlace) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, whole.framebuffer.get());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s->texture.get());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(std::floor(l)),
+                        static_cast<GLint>(std::floor(t)), key.width, key.height);
   }
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
   s->framebuffer = GlFramebuffer{};  // drawn into once, then only read

@@ -166,7 +166,7 @@ class Renderer {
   // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
   bool DrawShaderAtLogicalSize(const DrawOp& op);
   // `source` filtered as `key` says into a picture of the key's size.
-  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key);
+  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key, const Surface& target);
   // The part `uv` of `source` through the sharp filter of pictures drawn on
   // whole device pixels, onto `quad` of the bound target.
   void DrawCubic(const Surface& source, const std::array<float, 4>& uv, const DrawVertex* quad,
@@ -203,6 +203,19 @@ class Renderer {
   std::vector<std::weak_ptr<Surface>> screens_;  // made by MakeScreen, to follow a resize
   float opacity_ = 1.0f;
   std::uint64_t lastSurfaceId_ = 0;
+
+  // A copy of the screen into a picture that would copy the same pixels as
+  // the last one carried out is left out: the title's ripple copies its
+  // backdrop every frame, and the backdrop does not change.
+  bool RepeatsLastCopy(const DrawKey& copy, const Surface& into) const;
+  struct LastCopy {
+    DrawList::Beginning before;  // the frame up to the copy
+    DrawKey copy;
+    SurfaceKey made;                 // the picture as the copy left it
+    std::size_t pending = SIZE_MAX;  // index of the copy in frame_ until carried out
+    bool done = false;
+  };
+  LastCopy lastCopy_;
 
   DrawList frame_, last_;
   ChangedArea changed_;

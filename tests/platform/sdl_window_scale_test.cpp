@@ -370,6 +370,65 @@ TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
   ::testing::internal::GetCapturedStderr();
 }
 
+// A picture drawn much smaller (as the title's buttons are, at a fifth of
+// their size around their centres, so that their edges fall inside pixels)
+// is kept as drawn after its second frame. What the kept copy puts on the
+// screen must be what the draw put there: at 640 x 480 to the last bit; at
+// the larger scales, where even two direct draws differ in a pixel or two
+// at the corners, within a step nearly everywhere.
+TEST_F(SdlWindowScaleTest, AShrunkPictureKeptAsDrawnShowsWhatItsDrawShowed) {
+  constexpr int kW = 230, kH = 130;
+  std::vector<fixture::Rgba> pattern(kW * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      pattern[static_cast<std::size_t>(y * kW + x)] = {
+          static_cast<std::uint8_t>((x * 37 + y * 11) % 256),
+          static_cast<std::uint8_t>((x * x + y * 7) % 256), static_cast<std::uint8_t>(x + y),
+          static_cast<std::uint8_t>(x < 20 ? x * 12 : (x * 5 + y * 3) % 256)};
+  const auto picture = kit_->LoadImage(Png("button.png", kW, kH, pattern).c_str());
+  ASSERT_TRUE(picture.valid());
+  for (const Scale& scale : kScales) {
+    UseScale(scale);
+    // The backdrop changes every frame, so that each frame is drawn whole.
+    const auto draw = [&](Color backdrop) {
+      kit_->DrawBox(0, 0, 640, 480, backdrop, true);
+      kit_->DrawImageRotated(160, 360, 0.2, 0.0, picture, true, false);
+      kit_->DrawImageRotated(481, 97, 0.3, 0.0, picture, true, false);
+    };
+    const auto s = static_cast<float>(scale.s);
+    const std::array<ViewRect, 2> areas{RectOnDevice(135, 345, 50, 30, {s, s}),
+                                        RectOnDevice(445, 75, 72, 44, {s, s})};
+    std::array<std::vector<Rgba>, 2> drawn, kept;
+    draw(0x336699);
+    kit_->FlipScreen();
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      drawn[i] = Device(areas[i].x, areas[i].y, areas[i].width, areas[i].height);
+    draw(0x993311);
+    kit_->FlipScreen();
+    draw(0x336699);
+    kit_->FlipScreen();
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      kept[i] = Device(areas[i].x, areas[i].y, areas[i].width, areas[i].height);
+    const bool exact = scale.s == 1.0;
+    const int step = exact ? 0 : 1;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      ASSERT_EQ(kept[i].size(), drawn[i].size());
+      int differ = 0, picture = 0;
+      for (std::size_t p = 0; p < kept[i].size(); ++p) {
+        for (std::size_t c = 0; c < 4; ++c)
+          if (std::abs(kept[i][p][c] - drawn[i][p][c]) > step) {
+            ++differ;
+            break;
+          }
+        picture += drawn[i][p] == Rgba{0x33, 0x66, 0x99, 255} ? 0 : 1;
+      }
+      EXPECT_LE(differ, exact ? 0 : static_cast<int>(kept[i].size()) / 100)
+          << "scale " << scale.s << ", picture " << i;
+      EXPECT_GT(picture, static_cast<int>(kept[i].size()) / 2) << "scale " << scale.s;
+    }
+  }
+}
+
 // A denser file shrunk to the window's scale keeps its edges: stripes three
 // texels wide in the 3x file, drawn at 2.25, hold more contrast between
 // neighbouring pixels than bilinear filtering of that file gives them, in
