@@ -1057,7 +1057,6 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
     return nullptr;
   }
-  const auto w = static_cast<float>(canvas->width), h = static_cast<float>(canvas->height);
   const auto [u0, v0, u1, v1] = key.uv;
   const std::array<DrawVertex, 6> quad{{{l, t, u0, v0},
                                         {r, t, u1, v0},
@@ -1068,7 +1067,7 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
   SetBlending(false);
   if (trilinear) {
     const float tint[4] = {1, 1, 1, 1};
-    UseFilteringProgram(source, *s, tint, true, quad.data());
+    UseFilteringProgram(source, *canvas, tint, true, quad.data());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.texture.get());
     glBindSampler(0, trilinear_.get());
