@@ -10,6 +10,12 @@ std::optional<FileCounts> ReadFileCounts(const Backend& backend) {
   return kit->fileCounts();
 }
 
+std::optional<int> LevelsLetGo(const Backend& backend, ImageHandle image) {
+  const auto* kit = dynamic_cast<const SdlKit*>(&backend);
+  if (kit == nullptr) return std::nullopt;
+  return kit->levelsLetGo(image);
+}
+
 std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
   auto* kit = dynamic_cast<SdlKit*>(&backend);
   if (kit == nullptr) return std::nullopt;
@@ -18,13 +24,20 @@ std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
 
 bool SdlKit::IsSoundPlaying(SoundHandle sound) { return sound_.IsPlaying(sound); }
 
+std::optional<int> SdlKit::levelsLetGo(ImageHandle image) const {
+  const ImageCell* cell = FindImage(image);
+  if (cell == nullptr) return std::nullopt;
+  return cell->surface->dropped;
+}
+
 FileCounts SdlKit::fileCounts() const {
   return {pictures_.live(),
           pictures_.decodes(),
           sound_.liveFiles(),
           sound_.fileDecodes(),
           static_cast<int>(textCache_.size()),
-          static_cast<int>(textCache_.rendered())};
+          static_cast<int>(textCache_.rendered()),
+          renderer_ ? renderer_->pictureReloads() : 0};
 }
 
 }  // namespace platform::sdl

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/gl_dialect.h"
+#include "platform/sdl/picture_levels.h"
 #include "platform/sdl/sdl_objects.h"
 
 namespace platform::sdl {
@@ -34,6 +35,37 @@ uniform float keepAlpha;
 uniform vec4 cell;
 void main() {
   vec4 texel = texture(image, clamp(uv, cell.xy, cell.zw));
+  texel.a = mix(1.0, texel.a, keepAlpha);
+  fragColor = texel * tint;
+}
+)";
+
+// The same for a picture that let go of its `dropped` largest levels
+// (picture_levels.h), which must sample exactly as the whole picture did. The
+// driver's level of detail sums a whole and a fraction in floating point, so
+// on the smaller texture its fraction keeps more bits than it had on the
+// whole one, and the weight between two levels could differ in its last bit.
+// So the level of detail the driver takes here is rounded back to the
+// precision it had on the whole picture (the levels let go added and taken
+// off again), and the difference goes in as a bias. `undrop` is -dropped, a
+// value the compiler cannot see through, and `precise` keeps it from
+// simplifying the sums away.
+constexpr const char* kDroppedFragmentBody = R"(#extension GL_ARB_texture_query_lod : require
+#extension GL_ARB_gpu_shader5 : require
+in vec2 uv;
+out vec4 fragColor;
+uniform sampler2D image;
+uniform vec4 tint;
+uniform float keepAlpha;
+uniform vec4 cell;
+uniform float dropped, undrop;
+void main() {
+  vec2 at = clamp(uv, cell.xy, cell.zw);
+  precise float here = textureQueryLOD(image, at).y;
+  precise float onWhole = here + dropped;
+  precise float rounded = onWhole + undrop;
+  precise float bias = rounded - here;
+  vec4 texel = texture(image, at, bias);
   texel.a = mix(1.0, texel.a, keepAlpha);
   fragColor = texel * tint;
 }
@@ -134,6 +166,54 @@ GlTexture NewTexture(int width, int height, const void* pixels, int rowLength) {
   return texture;
 }
 
+// A texture with room for `levels` levels from `width x height` down, in
+// storage the driver sizes for all of them at once; none of them given yet.
+GlTexture NewLevels(int width, int height, int levels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  GlTexture all(name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  if constexpr (gl::kTexelsBgra) {
+    // Storage of a sized format would keep RGBA, and a copy of texels
+    // swaps nothing: every level is given before the texture's first use
+    // instead, which the driver also makes at once. A filter that reads
+    // levels, set before the first level is given, has Mesa size the
+    // storage for all of them from the start, rather than for one level
+    // it then outgrows while holding both.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    for (int l = 0, w = width, h = height; l < levels;
+         ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+      glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,
+                   nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  return all;
+}
+
+// Levels of a `width x height` picture, down to 1 x 1.
+int LevelCount(int width, int height) {
+  int levels = 1;
+  for (int w = width, h = height; w > 1 || h > 1; w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+    ++levels;
+  return levels;
+}
+
+// `pixels` in the textures' byte order: themselves, or a copy made in
+// `converted`; null when they cannot be converted.
+SDL_Surface* InTexelOrder(SDL_Surface* pixels, SurfacePtr& converted, std::uint32_t format) {
+  // A converted copy is as large as the picture, so only pixels in another
+  // order get one.
+  if (pixels->format->format == format && pixels->pitch % 4 == 0) return pixels;
+  converted.reset(SDL_ConvertSurfaceFormat(pixels, format, 0));
+  return converted.get();
+}
+
 bool AttachFramebuffer(Surface& s) {
   GLuint id = 0;
   glGenFramebuffers(1, &id);
@@ -206,6 +286,15 @@ bool Renderer::Init() {
   plainProgram_ = LinkBuiltIn(vertex, kPlainFragmentBody);
   cubicProgram_ = LinkBuiltIn(vertex, kCubicFragmentBody);
   if (!program_ || !plainProgram_ || !cubicProgram_) return false;
+  // Where the driver has no query of the level of detail (the browser),
+  // pictures keep every level.
+  droppedProgram_ = gl::kEs ? GlProgram{} : LinkBuiltIn(vertex, kDroppedFragmentBody);
+  droppedTargetSizeLoc_ = glGetUniformLocation(droppedProgram_.get(), "targetSize");
+  droppedTintLoc_ = glGetUniformLocation(droppedProgram_.get(), "tint");
+  droppedKeepAlphaLoc_ = glGetUniformLocation(droppedProgram_.get(), "keepAlpha");
+  droppedCellLoc_ = glGetUniformLocation(droppedProgram_.get(), "cell");
+  droppedLoc_ = glGetUniformLocation(droppedProgram_.get(), "dropped");
+  undropLoc_ = glGetUniformLocation(droppedProgram_.get(), "undrop");
   targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
   tintLoc_ = glGetUniformLocation(program_.get(), "tint");
   keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
@@ -250,6 +339,11 @@ bool Renderer::Init() {
 
   canCopyImages_ = gl::CanCopyImages();
   canStoreLevels_ = gl::CanStoreLevels();
+  // The levels kept are drawn one from the other, and drawn with the level
+  // of detail the driver tells; in the browser, which has the driver make
+  // levels and tells no level of detail, a picture keeps every level.
+  canDropLevels_ = gl::kDrawsLevelByLevel && droppedProgram_;
+  reloads_ = 0;
   glEnable(GL_BLEND);
   blending_ = true;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -275,20 +369,17 @@ std::uint32_t Renderer::PictureFormat() {
 
 std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   if (pixels == nullptr || pixels->w <= 0 || pixels->h <= 0) return nullptr;
-  // Whatever order the pixels came in ends in the textures' own; a converted
-  // copy is as large as the picture, so only pixels in another order get one.
   SurfacePtr converted;
-  SDL_Surface* texels = pixels;
-  if (pixels->format->format != PictureFormat() || pixels->pitch % 4 != 0) {
-    converted.reset(SDL_ConvertSurfaceFormat(pixels, PictureFormat(), 0));
-    if (!converted) return nullptr;
-    texels = converted.get();
-  }
+  SDL_Surface* texels = InTexelOrder(pixels, converted, PictureFormat());
+  if (texels == nullptr) return nullptr;
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(texels->w, texels->h, texels->pixels, texels->pitch / 4);
   s->width = texels->w;
   s->height = texels->h;
   s->opaque = AllOpaque(*texels);
+  s->clearCorners = s->opaque ? 0
+                              : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
+                                             texels->w, texels->h, texels->pitch, 3);
   Assign(*s);
   return s;
 }
@@ -460,6 +551,7 @@ void Renderer::RecordCell(const ImageCell& cell, const std::array<Point2, 4>& de
   key.kind = DrawKind::Cell;
   key.keepAlpha = useAlpha && s.hasAlpha;
   key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device, target_->scale));
+  if (!s.file.empty() || s.dropped > 0) NoteLevelsRead(*cell.surface, quad.data(), key);
   RecordQuad(key, frame_.Hold(cell.surface), quad.data());
 }
 
@@ -548,6 +640,7 @@ void Renderer::DrawWithShader(
   op.program = shader.program();
   op.shader = &shader;
   for (std::size_t i = 0; i < stages.size(); ++i) {
+    if (stages[i] && !stages[i]->file.empty()) MakeWhole(*stages[i]);
     op.stages[i] = frame_.Hold(stages[i]);
     key.stages[i] = KeyOf(op.stages[i]);
   }
@@ -765,12 +858,8 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
                 static_cast<float>(target->height));
     glUniform4fv(plainTintLoc_, 1, tint);
   } else {
-    glUseProgram(program_.get());
-    glUniform2f(targetSizeLoc_, static_cast<float>(target->width),
-                static_cast<float>(target->height));
-    glUniform4fv(tintLoc_, 1, tint);
-    glUniform1f(keepAlphaLoc_, k.keepAlpha ? 1.0f : 0.0f);
-    SetCellBounds(k.kind == DrawKind::Cell ? vertices : nullptr, *op.source);
+    UseFilteringProgram(*op.source, *target, tint, k.keepAlpha,
+                        k.kind == DrawKind::Cell ? vertices : nullptr);
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
@@ -975,7 +1064,6 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
     return nullptr;
   }
-  const auto w = static_cast<float>(canvas->width), h = static_cast<float>(canvas->height);
   const auto [u0, v0, u1, v1] = key.uv;
   const std::array<DrawVertex, 6> quad{{{l, t, u0, v0},
                                         {r, t, u1, v0},
@@ -985,11 +1073,8 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
                                         {l, b, u0, v1}}};
   SetBlending(false);
   if (trilinear) {
-    glUseProgram(program_.get());
-    glUniform2f(targetSizeLoc_, w, h);
-    glUniform4f(tintLoc_, 1, 1, 1, 1);
-    glUniform1f(keepAlphaLoc_, 1.0f);
-    SetCellBounds(quad.data(), source);
+    const float tint[4] = {1, 1, 1, 1};
+    UseFilteringProgram(source, *canvas, tint, true, quad.data());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.texture.get());
     glBindSampler(0, trilinear_.get());
@@ -1062,7 +1147,27 @@ bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
   return true;
 }
 
-void Renderer::SetCellBounds(const DrawVertex* quad, const Surface& source) {
+void Renderer::UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
+                                   bool keepAlpha, const DrawVertex* quad) {
+  const auto w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+  if (source.dropped > 0) {
+    glUseProgram(droppedProgram_.get());
+    glUniform2f(droppedTargetSizeLoc_, w, h);
+    glUniform4fv(droppedTintLoc_, 1, tint);
+    glUniform1f(droppedKeepAlphaLoc_, keepAlpha ? 1.0f : 0.0f);
+    glUniform1f(droppedLoc_, static_cast<float>(source.dropped));
+    glUniform1f(undropLoc_, -static_cast<float>(source.dropped));
+    SetCellBounds(droppedCellLoc_, quad, source);
+    return;
+  }
+  glUseProgram(program_.get());
+  glUniform2f(targetSizeLoc_, w, h);
+  glUniform4fv(tintLoc_, 1, tint);
+  glUniform1f(keepAlphaLoc_, keepAlpha ? 1.0f : 0.0f);
+  SetCellBounds(cellLoc_, quad, source);
+}
+
+void Renderer::SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surface& source) {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (quad != nullptr) {
     // The first and third vertex are opposite corners of the cell.
@@ -1071,12 +1176,58 @@ void Renderer::SetCellBounds(const DrawVertex* quad, const Surface& source) {
   }
   // A whole picture is held in by the texture's own edge clamping.
   if (u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1) {
-    glUniform4f(cellLoc_, 0, 0, 1, 1);
+    glUniform4f(cellLoc, 0, 0, 1, 1);
     return;
   }
   const float du = 0.5f / static_cast<float>(source.width);
   const float dv = 0.5f / static_cast<float>(source.height);
-  glUniform4f(cellLoc_, u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv));
+  glUniform4f(cellLoc, u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv));
+}
+
+void Renderer::NoteLevelsRead(Surface& s, const DrawVertex* quad, DrawKey& key) {
+  // Trilinear draws are of whole pictures, shrunk; every other draw reads
+  // the largest level. So does a turned one, along its edges (where, as at
+  // the corners of any draw, both derivatives of the clamped coordinates
+  // shrink), and an upright one whose corners are not clear far enough.
+  const DrawVertex &tl = quad[0], &tr = quad[1], &br = quad[2], &bl = quad[5];
+  const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
+  float lod = 0;
+  if (upright && static_cast<Sampling>(key.sampling) == Sampling::Trilinear) {
+    lod = LeastLevelOfDetail(quad, 2, s.width, s.height);
+    if (CornerTexelsRead(lod) > s.clearCorners) lod = 0;
+  }
+  s.finestRead = std::min(s.finestRead, lod);
+  if (s.dropped > 0 && LevelsUnread(lod, s.width, s.height) < s.dropped && !ReadAgain(s))
+    // From the levels it kept, however the draw is scaled: a little softer
+    // than it should be, but drawn.
+    key.sampling = static_cast<std::uint8_t>(Sampling::Trilinear);
+}
+
+bool Renderer::MakeWhole(Surface& s) {
+  s.finestRead = 0;
+  return s.dropped == 0 || ReadAgain(s);
+}
+
+bool Renderer::ReadAgain(Surface& s) {
+  SurfacePtr pixels;
+  if (!s.file.empty() && readPicture_) pixels = readPicture_(s.file, s.width, s.height);
+  SurfacePtr converted;
+  SDL_Surface* texels = pixels ? InTexelOrder(pixels.get(), converted, PictureFormat()) : nullptr;
+  if (texels == nullptr) {
+    // Tried once: the picture keeps the levels it has.
+    s.file.clear();
+    return false;
+  }
+  s.texture = NewTexture(texels->w, texels->h, texels->pixels, texels->pitch / 4);
+  s.opaque = AllOpaque(*texels);
+  s.clearCorners = s.opaque ? 0
+                            : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
+                                           texels->w, texels->h, texels->pitch, 3);
+  s.mipmapped = false;
+  s.dropped = 0;
+  ++s.version;  // the file may hold other pixels by now
+  ++reloads_;
+  return true;
 }
 
 void Renderer::MakeLevels(Surface& s) {
@@ -1095,48 +1246,48 @@ void Renderer::MakeLevels(Surface& s) {
   glUseProgram(program_.get());
   glUniform4f(tintLoc_, 1, 1, 1, 1);
   glUniform1f(keepAlphaLoc_, 1.0f);
-  SetCellBounds(nullptr, s);
+  SetCellBounds(cellLoc_, nullptr, s);
   glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);  // the texture's own bilinear filtering
+  SetBlending(false);
+  // The bound texture halved into `w x h` of the framebuffer's texture.
+  const auto drawHalf = [&](int toW, int toH) {
+    glViewport(0, 0, toW, toH);
+    const auto fw = static_cast<float>(toW), fh = static_cast<float>(toH);
+    glUniform2f(targetSizeLoc_, fw, fh);
+    const std::array<DrawVertex, 6> quad{
+        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
+    Stream(quad.data(), 6);
+  };
+  int w = s.width, h = s.height;  // of the texture's first level
+  // A picture from a file whose draws so far read none of its largest
+  // levels gets only the levels from the first they read (picture_levels.h).
+  // The levels above it are drawn one from the other, each into a texture of
+  // its own that goes once the next is drawn: the largest level and all the
+  // levels are never held together.
+  const int first =
+      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
+  for (int l = 1; l <= first; ++l) {
+    w /= 2, h /= 2;  // exactly: no more levels go than halve both sides exactly
+    GlTexture next = l == first ? NewLevels(w, h, LevelCount(w, h)) : NewTexture(w, h, nullptr, 0);
+    glBindTexture(GL_TEXTURE_2D, s.texture.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.get(), 0);
+    drawHalf(w, h);
+    s.texture = std::move(next);
+    s.dropped = l;
+  }
   // Levels added one by one to a texture make the driver keep its first
   // level twice (a copy of it in the new storage of all levels); a texture
   // made with all its levels at once and given the first level's texels
   // holds it once, and the old one goes.
-  int levels = 1;
-  for (int w = s.width, h = s.height; w > 1 || h > 1;
-       w = std::max(w / 2, 1), h = std::max(h / 2, 1))
-    ++levels;
   const bool fresh = canCopyImages_ && canStoreLevels_;
-  if (fresh) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    GlTexture all(name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    if constexpr (gl::kTexelsBgra) {
-      // Storage of a sized format would keep RGBA, and a copy of texels
-      // swaps nothing: every level is given before the texture's first use
-      // instead, which the driver also makes at once. A filter that reads
-      // levels, set before the first level is given, has Mesa size the
-      // storage for all of them from the start, rather than for one level
-      // it then outgrows while holding both.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-      for (int l = 0, w = s.width, h = s.height; l < levels;
-           ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
-        glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,
-                     nullptr);
-    } else {
-      glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, s.width, s.height);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl::CopyImage(s.texture.get(), 0, 0, name, 0, 0, s.width, s.height);
+  if (fresh && first == 0) {
+    GlTexture all = NewLevels(w, h, LevelCount(w, h));
+    gl::CopyImage(s.texture.get(), 0, 0, all.get(), 0, 0, w, h);
     s.texture = std::move(all);
   }
   glBindTexture(GL_TEXTURE_2D, s.texture.get());
-  glBindSampler(0, 0);  // the texture's own bilinear filtering
-  SetBlending(false);
-  int w = s.width, h = s.height, level = 0;
+  int level = 0;
   while (w > 1 || h > 1) {
     w = std::max(w / 2, 1);
     h = std::max(h / 2, 1);
@@ -1148,12 +1299,7 @@ void Renderer::MakeLevels(Surface& s) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture.get(),
                            level + 1);
-    glViewport(0, 0, w, h);
-    glUniform2f(targetSizeLoc_, static_cast<float>(w), static_cast<float>(h));
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const std::array<DrawVertex, 6> quad{
-        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
-    Stream(quad.data(), 6);
+    drawHalf(w, h);
     ++level;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);

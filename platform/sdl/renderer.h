@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/resampled_pictures.h"
+#include "platform/sdl/sdl_objects.h"
 #include "platform/sdl/surface.h"
 
 namespace platform::sdl {
@@ -37,6 +39,17 @@ class Renderer {
 
   // A picture's pixels as a texture; nullptr for an unusable surface.
   std::shared_ptr<Surface> Upload(SDL_Surface* pixels);
+  // Decodes a picture file again, for a picture that let go of levels a draw
+  // now needs: its pixels, or null when the file can no longer be read or
+  // no longer holds a `width x height` picture (the reader says so, once).
+  using PictureReader = std::function<SurfacePtr(const std::string& path, int width, int height)>;
+  void SetPictureReader(PictureReader read) { readPicture_ = std::move(read); }
+  // Gives a picture all its levels again before a use that may read any of
+  // them (a shader's stage, a copy of it), and keeps them from then on.
+  // False when it let go of some and its file cannot be read again.
+  bool MakeWhole(Surface& s);
+  // Picture files read again for levels they had let go, since Init.
+  int pictureReloads() const { return reloads_; }
   // The SDL pixel format whose bytes the textures hold: pixels made in it
   // go up without a converted copy.
   static std::uint32_t PictureFormat();
@@ -102,6 +115,8 @@ class Renderer {
   // above, drawn with the built-in program. They come out as the driver's
   // own glGenerateMipmap makes them on llvmpipe, without the extra shaders
   // that call compiles on its first use (tens of ms at the title's start).
+  // A picture from a file keeps only the levels its draws so far read
+  // (picture_levels.h).
   void MakeLevels(Surface& s);
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
@@ -120,6 +135,13 @@ class Renderer {
   // A cell onto corners already in device pixels.
   void RecordCell(const ImageCell& cell, const std::array<Point2, 4>& device, bool useAlpha,
                   bool mirrored);
+  // Notes the finest level a draw of picture `s` (`quad`, sampled as `key`
+  // says) reads, and gives the picture back the levels it needs.
+  void NoteLevelsRead(Surface& s, const DrawVertex* quad, DrawKey& key);
+  // Decodes the picture's file again into a texture of its largest level
+  // alone (its smaller levels made when a draw next needs them). False, and
+  // the picture stays as it is from then on, when the file cannot be read.
+  bool ReadAgain(Surface& s);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
   void Execute(const DrawOp& op);
@@ -153,12 +175,20 @@ class Renderer {
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
   // The cell a quad samples (null: the whole picture), for the fragment
-  // shader's clamp.
-  void SetCellBounds(const DrawVertex* quad, const Surface& source);
+  // shader's clamp (uniform `cellLoc`).
+  void SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surface& source);
+  // The filtering program for `source` (one of its own for a picture that let
+  // go of levels) drawing into `target`, its uniforms set; `quad` as for
+  // SetCellBounds.
+  void UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
+                           bool keepAlpha, const DrawVertex* quad);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
 
   GlProgram program_;
   GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1, cellLoc_ = -1;
+  GlProgram droppedProgram_;  // program_ for pictures that let go of levels
+  GLint droppedTargetSizeLoc_ = -1, droppedTintLoc_ = -1, droppedKeepAlphaLoc_ = -1,
+        droppedCellLoc_ = -1, droppedLoc_ = -1, undropLoc_ = -1;
   GlProgram plainProgram_;  // for texel-for-texel draws and fills
   GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
   GlProgram cubicProgram_;  // for pictures filtered to a device size (DrawCubic)
@@ -197,6 +227,9 @@ class Renderer {
   bool blending_ = true;
   bool canCopyImages_ = false;   // the driver copies between textures directly
   bool canStoreLevels_ = false;  // textures can be made with all their levels at once
+  bool canDropLevels_ = false;   // pictures can do without levels no draw reads
+  PictureReader readPicture_;
+  int reloads_ = 0;
   std::uint64_t passes_ = 0;
 };
 

@@ -47,6 +47,7 @@ class SdlKit : public Backend {
   std::optional<PixelSize> DevicePixelSize(ImageHandle screen);
   // Decoded files shared between handles, for tests (kit_files.cpp).
   FileCounts fileCounts() const;
+  std::optional<int> levelsLetGo(ImageHandle image) const;
   bool IsSoundPlaying(SoundHandle sound);
   bool running() const { return running_; }
   const FrameReport& frameReport() const { return frameReport_; }
@@ -154,6 +155,9 @@ class SdlKit : public Backend {
   const ImageCell* FindImage(ImageHandle h) const;
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
+  // The file's pixels again, for a picture that let go of its largest levels
+  // (Renderer::PictureReader).
+  SurfacePtr ReadPictureAgain(const std::string& path, int width, int height);
   // What a draw of `image` samples when it spans `need` device pixels per
   // pixel of the picture: `cell` itself, or the same cell of a denser file
   // (made in `scratch`), read on the first draw that needs it.

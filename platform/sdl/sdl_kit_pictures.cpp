@@ -19,8 +19,31 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
     std::string whyNot;
     SurfacePtr pixels = DecodePng(*file, Renderer::PictureFormat(), whyNot);
     if (!pixels) files_.Reject(path, whyNot);
-    return renderer_->Upload(pixels.get());
+    auto surface = renderer_->Upload(pixels.get());
+    if (surface) surface->file = path;
+    return surface;
   });
+}
+
+SurfacePtr SdlKit::ReadPictureAgain(const std::string& path, int width, int height) {
+  // Whatever stops it is said once; the picture is then drawn from the
+  // smaller levels it kept.
+  constexpr const char* kKept = "; the picture is drawn from the smaller levels it kept";
+  const FileBytes* file = files_.ReadPicture(path.c_str());
+  if (file == nullptr) {
+    files_.Reject(path.c_str(), std::string("could not be read again") + kKept);
+    return nullptr;
+  }
+  std::string whyNot;
+  SurfacePtr pixels = DecodePng(*file, Renderer::PictureFormat(), whyNot);
+  if (!pixels) {
+    files_.Reject(path.c_str(), whyNot + kKept);
+  } else if (pixels->w != width || pixels->h != height) {
+    files_.Reject(path.c_str(), "no longer " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " pixels" + kKept);
+    pixels.reset();
+  }
+  return pixels;
 }
 
 std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int density,
@@ -193,7 +216,9 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
   if (!running_ || cell == nullptr) return -1;
   if (!cell->surface->framebuffer) {
     // A picture from a file: once drawn into it no longer matches the file,
-    // and the other handles of that file must not see the change.
+    // and the other handles of that file must not see the change. It is
+    // copied or drawn into whole, with every level.
+    if (!renderer_->MakeWhole(*cell->surface)) return -1;
     pictures_.Forget(cell->surface.get());
     denser_.erase(destination);  // no longer the same picture
     if (cell->surface.use_count() > 1) {
@@ -201,6 +226,7 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
       if (!own) return -1;
       cell->surface = std::move(own);
     }
+    cell->surface->file.clear();
   }
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   return renderer_->CopyToCell(left, top, std::abs(x2 - x1), std::abs(y2 - y1), *cell) ? 0 : -1;

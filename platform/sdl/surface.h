@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
@@ -23,6 +25,20 @@ struct Surface {
   bool hasAlpha = true;
   bool opaque = false;     // every texel has full alpha: blending changes nothing
   bool mipmapped = false;  // levels made on its first down-scaled draw
+  // The picture file it was decoded from, read again when a draw needs a
+  // level it let go (picture_levels.h); empty for everything else (screens,
+  // text rows, pictures drawn into), which keeps every level it has.
+  std::string file;
+  // The picture's largest levels that its texture no longer holds: the
+  // texture is its level `dropped` and the smaller ones. `width`, `height`
+  // and `scale` stay the picture's own.
+  int dropped = 0;
+  // The least level of detail any draw has sampled it with (0: a draw that
+  // reads its largest level).
+  float finestRead = std::numeric_limits<float>::infinity();
+  // The side of the square at each corner of the picture whose texels are
+  // all fully transparent (picture_levels.h); 0 for most pictures.
+  int clearCorners = 0;
   // `id` is never reused, even after the surface is gone; `version` moves on
   // whenever its pixels change. Together they tell two frames' pictures apart.
   std::uint64_t id = 0, version = 0;

@@ -1,6 +1,7 @@
 // Once a screen has settled, its frames allocate nothing: counted with a
 // replacement of the global operator new over 600 frames per screen, the
 // scenes and the SDL backend (recording, comparing and drawing) together.
+// Nor do they read picture files again.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -54,11 +55,15 @@ TEST(SdlFrameAllocation, SettledScreensAllocateNothingPerFrame) {
     // (and show that the count is live).
     const long atChange = allocations.load();
     ASSERT_TRUE(game.Visit(id, 120)) << "scene " << id;
+    // Pictures drawn shrunk have let go of their unread levels by now; none
+    // is read from its file again while the screen stays.
+    const int reloads = game.files().pictureReloads;
     const long before = allocations.load();
     EXPECT_GT(before - atChange, 0) << "scene " << id;
     ASSERT_TRUE(game.Stay(600)) << "scene " << id;
     ASSERT_EQ(game.currentId(), id) << "the screen moved on by itself";
     EXPECT_EQ(allocations.load() - before, 0) << "scene " << id;
+    EXPECT_EQ(game.files().pictureReloads, reloads) << "scene " << id;
   }
 }
 
