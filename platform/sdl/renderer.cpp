@@ -289,12 +289,14 @@ bool Renderer::Init() {
   // Where the driver has no query of the level of detail (the browser),
   // pictures keep every level.
   droppedProgram_ = gl::kEs ? GlProgram{} : LinkBuiltIn(vertex, kDroppedFragmentBody);
-  droppedTargetSizeLoc_ = glGetUniformLocation(droppedProgram_.get(), "targetSize");
-  droppedTintLoc_ = glGetUniformLocation(droppedProgram_.get(), "tint");
-  droppedKeepAlphaLoc_ = glGetUniformLocation(droppedProgram_.get(), "keepAlpha");
-  droppedCellLoc_ = glGetUniformLocation(droppedProgram_.get(), "cell");
-  droppedLoc_ = glGetUniformLocation(droppedProgram_.get(), "dropped");
-  undropLoc_ = glGetUniformLocation(droppedProgram_.get(), "undrop");
+  if (droppedProgram_) {
+    droppedTargetSizeLoc_ = glGetUniformLocation(droppedProgram_.get(), "targetSize");
+    droppedTintLoc_ = glGetUniformLocation(droppedProgram_.get(), "tint");
+    droppedKeepAlphaLoc_ = glGetUniformLocation(droppedProgram_.get(), "keepAlpha");
+    droppedCellLoc_ = glGetUniformLocation(droppedProgram_.get(), "cell");
+    droppedLoc_ = glGetUniformLocation(droppedProgram_.get(), "dropped");
+    undropLoc_ = glGetUniformLocation(droppedProgram_.get(), "undrop");
+  }
   targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
   tintLoc_ = glGetUniformLocation(program_.get(), "tint");
   keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
