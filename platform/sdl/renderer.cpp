@@ -883,8 +883,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
 bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  if (target != &backBuffer_ || target->scale.unit() || k.opacity < 1.0f || k.vertexCount != 6)
-    return false;
+  if (target != &backBuffer_ || target->scale.unit() || k.vertexCount != 6) return false;
   // Two triangles with their corners on one upright rectangle of whole
   // logical pixels, each half of it.
   const DrawVertex* v = frame_.vertices(k.firstVertex);
@@ -938,6 +937,13 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
               static_cast<float>(target->height));
   glUniform4f(plainTintLoc_, 1, 1, 1, 1);
+  // Faded (the title under its fade-out) as a shader pass is: by the kit's
+  // opacity, whatever alpha the shader gave.
+  if (k.opacity < 1.0f) {
+    glBlendColor(0, 0, 0, k.opacity);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    SetBlending(true);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shaderScratch_.texture.get());
   glBindSampler(0, 0);  // the texture's own bilinear filtering
@@ -952,6 +958,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
                                              {r, b, u1, v1},
                                              {l, b, u0, v1}}};
   Stream(stretched.data(), 6);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   ++passes_;
   return true;
 }

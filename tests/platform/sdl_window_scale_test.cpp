@@ -370,6 +370,48 @@ TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
   ::testing::internal::GetCapturedStderr();
 }
 
+// The title's ripple is a shader pass over the whole screen, run at
+// 640 x 480 and stretched in a larger window; under the title's fade-out it
+// is drawn at part strength, which must hold there too.
+TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
+  const std::string source =
+      "#version 330 core\n"
+      "in vec2 uv;\nout vec4 fragColor;\nuniform sampler2D tex0;\nuniform vec4 c[32];\n"
+      "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 0.0); }\n";
+  const auto shader = kit_->LoadPixelShader(Text("flat.pso", source).c_str());
+  ASSERT_TRUE(shader.valid());
+  // Black, so that the colour is the register's.
+  const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
+  const auto black = kit_->LoadImage(Png("black.png", 8, 8, blackPixels).c_str());
+  ASSERT_TRUE(black.valid());
+  std::array<ShaderVertex, 6> v{};
+  const std::array<std::array<float, 4>, 6> at{{{0, 0, 0, 0},
+                                                {640, 0, 1, 0},
+                                                {640, 480, 1, 1},
+                                                {0, 0, 0, 0},
+                                                {640, 480, 1, 1},
+                                                {0, 480, 0, 1}}};
+  for (std::size_t i = 0; i < v.size(); ++i)
+    v[i].x = at[i][0], v[i].y = at[i][1], v[i].u = at[i][2], v[i].v = at[i][3], v[i].rhw = 1;
+  for (const Scale& scale : kScales) {
+    UseScale(scale);
+    kit_->SetBlendMode(kBlendNone, 255);
+    kit_->DrawBox(0, 0, 640, 480, 0xff0000, true);
+    kit_->SetBlendMode(kBlendAlpha, 64);
+    ASSERT_EQ(kit_->SetPixelShader(shader), 0);
+    kit_->SetShaderTexture(0, black);
+    kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
+    ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
+    kit_->SetBlendMode(kBlendNone, 255);
+    // A quarter blue over red, whatever alpha the shader gave.
+    const Rgba p = DevicePixel(scale.windowW / 2, scale.windowH / 2);
+    EXPECT_NEAR(p[0], 191, 1) << "scale " << scale.s;
+    EXPECT_EQ(p[1], 0) << "scale " << scale.s;
+    EXPECT_NEAR(p[2], 64, 1) << "scale " << scale.s;
+    kit_->FlipScreen();
+  }
+}
+
 // A picture drawn much smaller (as the title's buttons are, at a fifth of
 // their size around their centres, so that their edges fall inside pixels)
 // is kept as drawn after its second frame. What the kept copy puts on the
