@@ -563,12 +563,7 @@ void Renderer::FillRect(int x, int y, int w, int h, Color color) {
   if (r.width <= 0 || r.height <= 0) return;
   const auto fx = static_cast<float>(r.x), fy = static_cast<float>(r.y);
   const auto fr = static_cast<float>(r.x + r.width), fb = static_cast<float>(r.y + r.height);
-  const std::array<DrawVertex, 6> quad{{{fx, fy, 0, 0},
-                                        {fr, fy, 0, 0},
-                                        {fr, fb, 0, 0},
-                                        {fx, fy, 0, 0},
-                                        {fr, fb, 0, 0},
-                                        {fx, fb, 0, 0}}};
+  const auto quad = UprightQuad(fx, fy, fr, fb);
   DrawKey key;
   key.kind = DrawKind::Fill;
   key.color = color;
@@ -951,12 +946,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   const auto r = static_cast<float>(to.x + to.width), b = static_cast<float>(to.y + to.height);
   const float u0 = x0 / kScreenWidth, u1 = x1 / kScreenWidth;
   const float v0 = y0 / kScreenHeight, v1 = y1 / kScreenHeight;
-  const std::array<DrawVertex, 6> stretched{{{l, t, u0, v0},
-                                             {r, t, u1, v0},
-                                             {r, b, u1, v1},
-                                             {l, t, u0, v0},
-                                             {r, b, u1, v1},
-                                             {l, b, u0, v1}}};
+  const auto stretched = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   Stream(stretched.data(), 6);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   ++passes_;
@@ -1018,12 +1008,7 @@ bool Renderer::DrawResampled(const DrawOp& op) {
     return true;
   }
   const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  const std::array<DrawVertex, 6> quad{{{left, top, u0, 0},
-                                        {right, top, u1, 0},
-                                        {right, bottom, u1, 1},
-                                        {left, top, u0, 0},
-                                        {right, bottom, u1, 1},
-                                        {left, bottom, u0, 1}}};
+  const auto quad = UprightQuad(left, top, right, bottom, u0, 0, u1, 1);
   DrawOp one = op;
   one.source = const_cast<Surface*>(picture);
   one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
@@ -1067,12 +1052,7 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     return nullptr;
   }
   const auto [u0, v0, u1, v1] = key.uv;
-  const std::array<DrawVertex, 6> quad{{{l, t, u0, v0},
-                                        {r, t, u1, v0},
-                                        {r, b, u1, v1},
-                                        {l, t, u0, v0},
-                                        {r, b, u1, v1},
-                                        {l, b, u0, v1}}};
+  const auto quad = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   SetBlending(false);
   if (trilinear) {
     const float tint[4] = {1, 1, 1, 1};
@@ -1294,8 +1274,7 @@ void Renderer::MakeLevelsFrom(Surface& s, int first) {
     glViewport(0, 0, toW, toH);
     const auto fw = static_cast<float>(toW), fh = static_cast<float>(toH);
     glUniform2f(targetSizeLoc_, fw, fh);
-    const std::array<DrawVertex, 6> quad{
-        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
+    const auto quad = UprightQuad(0, 0, fw, fh, 0, 0, 1, 1);
     Stream(quad.data(), 6);
   };
   int w = s.width, h = s.height;  // of the texture's first level
