@@ -839,7 +839,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
   const auto sampling = static_cast<Sampling>(k.sampling);
-  if (sampling == Sampling::Trilinear && !op.source->mipmapped) MakeLevels(*op.source);
+  if (sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
   if (k.kind == DrawKind::Fill) {
@@ -1033,7 +1033,7 @@ bool Renderer::DrawResampled(const DrawOp& op) {
 std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key,
                                             const Surface& target) {
   const bool trilinear = static_cast<Sampling>(key.sampling) == Sampling::Trilinear;
-  if (trilinear && !source.mipmapped) MakeLevels(source);
+  if (trilinear && LevelsDue(source)) MakeLevels(source);
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(key.width, key.height, nullptr, 0);
   s->width = key.width;
@@ -1218,13 +1218,50 @@ bool Renderer::ReadAgain(Surface& s) {
                             : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
                                            texels->w, texels->h, texels->pitch, 3);
   s.mipmapped = false;
+  s.levelsGuessed = false;
   s.dropped = 0;
   ++s.version;  // the file may hold other pixels by now
   ++reloads_;
   return true;
 }
 
+void Renderer::LeaveOutLargest(Surface& s) {
+  const bool larger = static_cast<float>(s.width) > kScreenWidth * s.scale.x &&
+                      static_cast<float>(s.height) > kScreenHeight * s.scale.y;
+  // Only where levels can later be let go by copying them, and only where a
+  // draw a level below could do without the largest: sides that halve
+  // exactly, corners clear far enough.
+  if (!larger || !canDropLevels_ || !canCopyImages_ || !canStoreLevels_ || s.file.empty() ||
+      s.mipmapped || s.dropped > 0 || s.finestRead < 1 || s.width % 2 != 0 || s.height % 2 != 0 ||
+      CornerTexelsRead(1.0f) > s.clearCorners)
+    return;
+  MakeLevelsFrom(s, 1);
+  s.levelsGuessed = true;
+}
+
+void Renderer::KeepLevelsFrom(Surface& s, int first) {
+  int w = s.width >> first, h = s.height >> first;
+  const int levels = LevelCount(w, h);
+  GlTexture kept = NewLevels(w, h, levels);
+  for (int l = 0; l < levels; ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+    gl::CopyLevel(s.texture.get(), l + first - s.dropped, kept.get(), l, w, h);
+  s.texture = std::move(kept);
+  s.dropped = first;
+}
+
 void Renderer::MakeLevels(Surface& s) {
+  const int first =
+      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
+  if (s.levelsGuessed) {
+    // A draw that needed fewer levels left out read the file again first.
+    s.levelsGuessed = false;
+    if (first > s.dropped) KeepLevelsFrom(s, first);
+    return;
+  }
+  MakeLevelsFrom(s, first);
+}
+
+void Renderer::MakeLevelsFrom(Surface& s, int first) {
   s.mipmapped = true;
   if constexpr (!gl::kDrawsLevelByLevel) {
     glBindTexture(GL_TEXTURE_2D, s.texture.get());
@@ -1258,8 +1295,6 @@ void Renderer::MakeLevels(Surface& s) {
   // The levels above it are drawn one from the other, each into a texture of
   // its own that goes once the next is drawn: the largest level and all the
   // levels are never held together.
-  const int first =
-      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
   for (int l = 1; l <= first; ++l) {
     w /= 2, h /= 2;  // exactly: no more levels go than halve both sides exactly
     GlTexture next = l == first ? NewLevels(w, h, LevelCount(w, h)) : NewTexture(w, h, nullptr, 0);
