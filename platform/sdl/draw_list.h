@@ -47,6 +47,20 @@ struct DrawVertex {
   bool operator==(const DrawVertex&) const = default;
 };
 
+// The two triangles of an upright quad, from its left, top, right and bottom
+// edges and the texture coordinates at its top-left and bottom-right corners,
+// in the order every quad is kept: top-left, top-right, bottom-right, then
+// top-left, bottom-right, bottom-left.
+constexpr std::array<DrawVertex, 6> UprightQuad(float l, float t, float r, float b, float u0 = 0,
+                                                float v0 = 0, float u1 = 0, float v1 = 0) {
+  return {{{l, t, u0, v0},
+           {r, t, u1, v0},
+           {r, b, u1, v1},
+           {l, t, u0, v0},
+           {r, b, u1, v1},
+           {l, b, u0, v1}}};
+}
+
 // The operation itself: its key plus what carrying it out needs.
 struct DrawOp {
   DrawKey key;

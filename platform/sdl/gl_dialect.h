@@ -65,6 +65,18 @@ inline void CopyImage(GLuint from, GLint fromX, GLint fromY, GLuint to, GLint to
 #endif
 }
 
+// The same between level `fromLevel` of one texture and level `toLevel` of
+// another, whole blocks from their top-left.
+inline void CopyLevel(GLuint from, GLint fromLevel, GLuint to, GLint toLevel, GLsizei w,
+                      GLsizei h) {
+#ifdef __EMSCRIPTEN__
+  (void)from, (void)fromLevel, (void)to, (void)toLevel, (void)w, (void)h;
+#else
+  glCopyImageSubData(from, GL_TEXTURE_2D, fromLevel, 0, 0, 0, to, GL_TEXTURE_2D, toLevel, 0, 0, 0,
+                     w, h, 1);
+#endif
+}
+
 // A shader's source under the dialect's header. The kit's own shaders and
 // the .pso files are written as GLSL 3.30 core, which ES 3.00 reads the same
 // once its own version line and precision stand in place of the file's; on

@@ -563,12 +563,7 @@ void Renderer::FillRect(int x, int y, int w, int h, Color color) {
   if (r.width <= 0 || r.height <= 0) return;
   const auto fx = static_cast<float>(r.x), fy = static_cast<float>(r.y);
   const auto fr = static_cast<float>(r.x + r.width), fb = static_cast<float>(r.y + r.height);
-  const std::array<DrawVertex, 6> quad{{{fx, fy, 0, 0},
-                                        {fr, fy, 0, 0},
-                                        {fr, fb, 0, 0},
-                                        {fx, fy, 0, 0},
-                                        {fr, fb, 0, 0},
-                                        {fx, fb, 0, 0}}};
+  const auto quad = UprightQuad(fx, fy, fr, fb);
   DrawKey key;
   key.kind = DrawKind::Fill;
   key.color = color;
@@ -844,7 +839,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
   const auto sampling = static_cast<Sampling>(k.sampling);
-  if (sampling == Sampling::Trilinear && !op.source->mipmapped) MakeLevels(*op.source);
+  if (sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
   if (k.kind == DrawKind::Fill) {
@@ -951,12 +946,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   const auto r = static_cast<float>(to.x + to.width), b = static_cast<float>(to.y + to.height);
   const float u0 = x0 / kScreenWidth, u1 = x1 / kScreenWidth;
   const float v0 = y0 / kScreenHeight, v1 = y1 / kScreenHeight;
-  const std::array<DrawVertex, 6> stretched{{{l, t, u0, v0},
-                                             {r, t, u1, v0},
-                                             {r, b, u1, v1},
-                                             {l, t, u0, v0},
-                                             {r, b, u1, v1},
-                                             {l, b, u0, v1}}};
+  const auto stretched = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   Stream(stretched.data(), 6);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   ++passes_;
@@ -1018,12 +1008,7 @@ bool Renderer::DrawResampled(const DrawOp& op) {
     return true;
   }
   const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  const std::array<DrawVertex, 6> quad{{{left, top, u0, 0},
-                                        {right, top, u1, 0},
-                                        {right, bottom, u1, 1},
-                                        {left, top, u0, 0},
-                                        {right, bottom, u1, 1},
-                                        {left, bottom, u0, 1}}};
+  const auto quad = UprightQuad(left, top, right, bottom, u0, 0, u1, 1);
   DrawOp one = op;
   one.source = const_cast<Surface*>(picture);
   one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
@@ -1036,7 +1021,7 @@ bool Renderer::DrawResampled(const DrawOp& op) {
 std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key,
                                             const Surface& target) {
   const bool trilinear = static_cast<Sampling>(key.sampling) == Sampling::Trilinear;
-  if (trilinear && !source.mipmapped) MakeLevels(source);
+  if (trilinear && LevelsDue(source)) MakeLevels(source);
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(key.width, key.height, nullptr, 0);
   s->width = key.width;
@@ -1067,12 +1052,7 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     return nullptr;
   }
   const auto [u0, v0, u1, v1] = key.uv;
-  const std::array<DrawVertex, 6> quad{{{l, t, u0, v0},
-                                        {r, t, u1, v0},
-                                        {r, b, u1, v1},
-                                        {l, t, u0, v0},
-                                        {r, b, u1, v1},
-                                        {l, b, u0, v1}}};
+  const auto quad = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   SetBlending(false);
   if (trilinear) {
     const float tint[4] = {1, 1, 1, 1};
@@ -1226,13 +1206,50 @@ bool Renderer::ReadAgain(Surface& s) {
                             : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
                                            texels->w, texels->h, texels->pitch, 3);
   s.mipmapped = false;
+  s.levelsGuessed = false;
   s.dropped = 0;
   ++s.version;  // the file may hold other pixels by now
   ++reloads_;
   return true;
 }
 
+void Renderer::LeaveOutLargest(Surface& s) {
+  const bool larger = static_cast<float>(s.width) > kScreenWidth * s.scale.x &&
+                      static_cast<float>(s.height) > kScreenHeight * s.scale.y;
+  // Only where levels can later be let go by copying them, and only where a
+  // draw a level below could do without the largest: sides that halve
+  // exactly, corners clear far enough.
+  if (!larger || !canDropLevels_ || !canCopyImages_ || !canStoreLevels_ || s.file.empty() ||
+      s.mipmapped || s.dropped > 0 || s.finestRead < 1 || s.width % 2 != 0 || s.height % 2 != 0 ||
+      CornerTexelsRead(1.0f) > s.clearCorners)
+    return;
+  MakeLevelsFrom(s, 1);
+  s.levelsGuessed = true;
+}
+
+void Renderer::KeepLevelsFrom(Surface& s, int first) {
+  int w = s.width >> first, h = s.height >> first;
+  const int levels = LevelCount(w, h);
+  GlTexture kept = NewLevels(w, h, levels);
+  for (int l = 0; l < levels; ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
+    gl::CopyLevel(s.texture.get(), l + first - s.dropped, kept.get(), l, w, h);
+  s.texture = std::move(kept);
+  s.dropped = first;
+}
+
 void Renderer::MakeLevels(Surface& s) {
+  const int first =
+      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
+  if (s.levelsGuessed) {
+    // A draw that needed fewer levels left out read the file again first.
+    s.levelsGuessed = false;
+    if (first > s.dropped) KeepLevelsFrom(s, first);
+    return;
+  }
+  MakeLevelsFrom(s, first);
+}
+
+void Renderer::MakeLevelsFrom(Surface& s, int first) {
   s.mipmapped = true;
   if constexpr (!gl::kDrawsLevelByLevel) {
     glBindTexture(GL_TEXTURE_2D, s.texture.get());
@@ -1257,8 +1274,7 @@ void Renderer::MakeLevels(Surface& s) {
     glViewport(0, 0, toW, toH);
     const auto fw = static_cast<float>(toW), fh = static_cast<float>(toH);
     glUniform2f(targetSizeLoc_, fw, fh);
-    const std::array<DrawVertex, 6> quad{
-        {{0, 0, 0, 0}, {fw, 0, 1, 0}, {fw, fh, 1, 1}, {0, 0, 0, 0}, {fw, fh, 1, 1}, {0, fh, 0, 1}}};
+    const auto quad = UprightQuad(0, 0, fw, fh, 0, 0, 1, 1);
     Stream(quad.data(), 6);
   };
   int w = s.width, h = s.height;  // of the texture's first level
@@ -1267,8 +1283,6 @@ void Renderer::MakeLevels(Surface& s) {
   // The levels above it are drawn one from the other, each into a texture of
   // its own that goes once the next is drawn: the largest level and all the
   // levels are never held together.
-  const int first =
-      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
   for (int l = 1; l <= first; ++l) {
     w /= 2, h /= 2;  // exactly: no more levels go than halve both sides exactly
     GlTexture next = l == first ? NewLevels(w, h, LevelCount(w, h)) : NewTexture(w, h, nullptr, 0);

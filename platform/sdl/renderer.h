@@ -48,6 +48,12 @@ class Renderer {
   // them (a shader's stage, a copy of it), and keeps them from then on.
   // False when it let go of some and its file cannot be read again.
   bool MakeWhole(Surface& s);
+  // A picture from a file larger than the whole screen, not drawn yet, can
+  // be shown whole only shrunk: its levels are made now without its largest
+  // one (picture_levels.h), so that it is never held at full size beside the
+  // pictures loaded with it. A draw that needs that level reads the file
+  // again, as for any level let go. Nothing for any other picture.
+  void LeaveOutLargest(Surface& s);
   // Picture files read again for levels they had let go, since Init.
   int pictureReloads() const { return reloads_; }
   const ResampledPictures& resampled() const { return resampled_; }
@@ -119,6 +125,8 @@ class Renderer {
   // A picture from a file keeps only the levels its draws so far read
   // (picture_levels.h).
   void MakeLevels(Surface& s);
+  // The picture has no levels yet, or only those guessed before its first draw.
+  static bool LevelsDue(const Surface& s) { return !s.mipmapped || s.levelsGuessed; }
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
   // Clears, draws and shader passes carried out since the start (texel
@@ -143,6 +151,12 @@ class Renderer {
   // alone (its smaller levels made when a draw next needs them). False, and
   // the picture stays as it is from then on, when the file cannot be read.
   bool ReadAgain(Surface& s);
+  // Makes the levels of a picture whose texture holds its first level only,
+  // leaving out its `first` largest levels.
+  void MakeLevelsFrom(Surface& s, int first);
+  // A picture holding levels `dropped` and smaller lets go of those above
+  // `first`: they are copied as they are into a texture of their own.
+  void KeepLevelsFrom(Surface& s, int first);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
   void Execute(const DrawOp& op);

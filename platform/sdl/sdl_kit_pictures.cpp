@@ -65,6 +65,7 @@ std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int d
     return nullptr;
   }
   surface->scale = {static_cast<float>(density), static_cast<float>(density)};
+  renderer_->LeaveOutLargest(*surface);
   return surface;
 }
 
@@ -93,6 +94,7 @@ ImageHandle SdlKit::LoadImage(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
+  renderer_->LeaveOutLargest(*surface);
   const int w = surface->width, h = surface->height;
   const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
   if (image.valid() && std::string_view(path).ends_with(".png")) denser_[image].path = path;

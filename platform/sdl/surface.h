@@ -35,6 +35,10 @@ struct Surface : std::enable_shared_from_this<Surface> {
   // texture is its level `dropped` and the smaller ones. `width`, `height`
   // and `scale` stay the picture's own.
   int dropped = 0;
+  // Its levels were made before any draw, its largest left out (a picture
+  // larger than the screen, Renderer::LeaveOutLargest): the first draw that
+  // reads levels lets go of those above the ones it reads.
+  bool levelsGuessed = false;
   // The least level of detail any draw has sampled it with (0: a draw that
   // reads its largest level).
   float finestRead = std::numeric_limits<float>::infinity();

@@ -189,6 +189,48 @@ TEST_F(SdlUnreadLevelsTest, ADrawNeedingAFinerLevelReadsTheFileAgainOnce) {
   }
 }
 
+// A picture larger than the screen can be shown whole only shrunk: from its
+// load on it holds no full-size level, and its draws are those of the
+// picture that kept everything; one drawn at its own size reads its file
+// again, once.
+TEST_F(SdlUnreadLevelsTest, APictureLargerThanTheScreenIsNotHeldAtFullSizeBeforeItsFirstDraw) {
+  struct Case {
+    const char* what;
+    int w, h, clear;
+    double scale;
+    int letGoAtLoad, letGoDrawn, reloads;
+  };
+  const Case cases[] = {
+      {"a title button's size, drawn as the title draws it", 1152, 648, 48, 0.2, 1, 2, 0},
+      {"drawn at its own size", 1152, 648, 48, 1.0, 1, 0, 1},
+      {"the screen's size", 640, 480, 48, 0.2, 0, 2, 0},
+      {"an odd side", 1153, 648, 48, 0.2, 0, 0, 0},
+      {"corners not clear", 1152, 648, 0, 0.2, 0, 0, 0},
+  };
+  UseWindow(640, 480);
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "large" + std::to_string(n) + ".png";
+    const std::string path = Png(name.c_str(), c.w, c.h, Noise(c.w, c.h, 20 + n, c.clear));
+    ++n;
+    const int reloads = Reloads();
+    const auto image = kit_->LoadImage(path.c_str());
+    ASSERT_TRUE(image.valid()) << c.what;
+    EXPECT_EQ(LetGo(image), c.letGoAtLoad) << c.what;
+    EXPECT_EQ(Reloads(), reloads) << c.what;
+    const auto whole = Whole(path);
+    ASSERT_TRUE(whole.valid()) << c.what;
+    const int before = Reloads();
+    const Draw draw{320, 240, c.scale};
+    Settle(image, draw);
+    EXPECT_EQ(LetGo(image), c.letGoDrawn) << c.what;
+    EXPECT_EQ(Reloads(), before + c.reloads) << c.what;
+    EXPECT_EQ(Differing(Redraw(image, draw), Redraw(whole, draw)), 0) << c.what;
+    kit_->DeleteImage(image);
+    kit_->DeleteImage(whole);
+  }
+}
+
 // The file is broken, gone or another picture by the time a draw needs its
 // largest level again: one line names it, and the picture is drawn from the
 // levels it kept, softer, without the file being tried again.
