@@ -1,11 +1,25 @@
 #include "menu/wave_effect.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr int kWaveRegister = 23;
 constexpr int kScreenRegister = 22;
+
+// The title's wave counter starts over every 641 frames (t = 0 to 640/60 s),
+// so both waves run whole cycles over that period: 11 and 5 of them, close to
+// one cycle a second and half that. At t's own rate the phase would jump at
+// the wrap and every row would leap sideways in one frame.
+constexpr double kPeriodSeconds = 641.0 / 60.0;
+constexpr double kFastCycles = 11.0;
+constexpr double kSlowCycles = 5.0;
+// The slower swell's wavelength, against the main wave's.
+constexpr double kSlowWavelengths = 1.0 / 0.37;
 
 // Texture coordinates of the quad's corners: top-left, top-right,
 // bottom-left, bottom-right.
@@ -47,6 +61,7 @@ void WaveEffect::Draw() {
     vertices[i].z = c[2];
   }
   screenInfo = {fw, fh, 1.0f / fw, 1.0f / fh};
+  ComputeRowShifts(h);
   waveConstants_ = {waveParams[0], waveParams[1] * 2.0f * kPi, waveParams[2],
                     kTwoPi / waveParams[3]};
 
@@ -54,8 +69,27 @@ void WaveEffect::Draw() {
   platform::SetShaderTexture(0, screenCopy);
   platform::SetShaderConstant(kWaveRegister, waveConstants_);
   platform::SetShaderConstant(kScreenRegister, screenInfo);
+  platform::SetShaderRows(rowShifts_.data(), static_cast<int>(rowShifts_.size()));
   platform::DrawPolygonsWithShader(vertices.data(), 2);
   platform::SetShaderTexture(0, platform::kInvalidHandle);
+}
+
+// The wave depends on the row alone, so it is worked out here once a row,
+// exactly, instead of by the shader for every pixel with a quick sine.
+void WaveEffect::ComputeRowShifts(int height) {
+  const auto [amplitude, seconds, strength, wavelength] = waveParams;
+  const double phase = 2.0 * std::numbers::pi * seconds / kPeriodSeconds;
+  const double perRow = 2.0 * std::numbers::pi / wavelength;
+  const double size = static_cast<double>(amplitude) * strength;
+  const int rows = std::clamp(height, 0, platform::kShaderRowCount);
+  for (int r = 0; r < rows; ++r) {
+    // The quad runs from row 1 to the bottom edge with v from 0 to 1, so the
+    // middle of screen row r is at this height of the copy.
+    const double at = height > 1 ? (r - 0.5) * height / (height - 1.0) : 0.0;
+    const double shift = std::sin(at * perRow + phase * kFastCycles) +
+                         0.5 * std::sin(at * perRow / kSlowWavelengths - phase * kSlowCycles);
+    rowShifts_[static_cast<std::size_t>(r)] = static_cast<float>(size * shift);
+  }
 }
 
 void WaveEffect::Release() {

@@ -24,6 +24,7 @@ class WaveEffect {
 
   // What the last Draw handed to the shader, for tests.
   const platform::ShaderConstant& waveConstants() const { return waveConstants_; }
+  const std::array<float, platform::kShaderRowCount>& rowShifts() const { return rowShifts_; }
 
  private:
   platform::ShaderHandle pixelShader = platform::kNoHandle;
@@ -34,4 +35,7 @@ class WaveEffect {
   platform::ShaderConstant screenInfo{};
   bool released = false;
   platform::ShaderConstant waveConstants_{};
+  // How far each row of the screen slides sideways, in pixels.
+  std::array<float, platform::kShaderRowCount> rowShifts_{};
+  void ComputeRowShifts(int height);
 };

@@ -60,6 +60,7 @@ class Backend {
   virtual int SetPixelShader(ShaderHandle shader) = 0;
   virtual int SetShaderTexture(int stage, ImageHandle image) = 0;
   virtual int SetShaderConstant(int reg, const ShaderConstant& value) = 0;
+  virtual int SetShaderRows(const float* values, int count) = 0;
   virtual int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) = 0;
 
   virtual int SetDefaultFont(const char* face, int charset) = 0;

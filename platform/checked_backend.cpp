@@ -182,6 +182,11 @@ int CheckedBackend::SetShaderConstant(int reg, const ShaderConstant& value) {
   return inner_->SetShaderConstant(reg, value);
 }
 
+int CheckedBackend::SetShaderRows(const float* values, int count) {
+  if (count < 0 || count > kShaderRowCount || (values == nullptr && count > 0)) return -1;
+  return inner_->SetShaderRows(values, count);
+}
+
 int CheckedBackend::DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) {
   if (vertices == nullptr || triangleCount <= 0) return -1;
   return Answer(running_ && shaders_.Has(currentShader_),

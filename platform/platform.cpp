@@ -105,6 +105,7 @@ int DeleteShader(ShaderHandle shader) { FORWARD(-1, DeleteShader(shader)); }
 int SetPixelShader(ShaderHandle shader) { FORWARD(-1, SetPixelShader(shader)); }
 int SetShaderTexture(int stage, ImageHandle image) { FORWARD(-1, SetShaderTexture(stage, image)); }
 int SetShaderConstant(int reg, const ShaderConstant& v) { FORWARD(-1, SetShaderConstant(reg, v)); }
+int SetShaderRows(const float* values, int count) { FORWARD(-1, SetShaderRows(values, count)); }
 int DrawPolygonsWithShader(const ShaderVertex* v, int n) {
   FORWARD(-1, DrawPolygonsWithShader(v, n));
 }

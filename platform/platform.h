@@ -50,6 +50,9 @@ using ShaderConstant = std::array<float, 4>;
 // The shader's constant registers (c[0] to c[31]) and texture stages (0 to 3).
 constexpr int kShaderConstantCount = 32;
 constexpr int kShaderTextureStages = 4;
+// Values a pixel shader reads by the row of the 640 x 480 screen it draws
+// on: work that depends on the row alone is done once a row, not per pixel.
+constexpr int kShaderRowCount = 480;
 
 // --- Window and frame ------------------------------------------------------
 int SetWindowTitle(const char* utf8Title);
@@ -106,6 +109,8 @@ int DeleteShader(ShaderHandle shader);
 int SetPixelShader(ShaderHandle shader);
 int SetShaderTexture(int stage, ImageHandle image);
 int SetShaderConstant(int reg, const ShaderConstant& value);
+// Sets the row values, top row first (`count` of them; the rows below read 0).
+int SetShaderRows(const float* values, int count);
 int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount);
 
 // --- Text --------------------------------------------------------------------

@@ -310,6 +310,16 @@ int RecordingBackend::SetShaderConstant(int reg, const ShaderConstant& v) {
       .Set("w", double{v[3]});
   return 0;
 }
+int RecordingBackend::SetShaderRows(const float* values, int count) {
+  // The range of the values stands for them: a frame's worth of numbers
+  // would swamp the recording.
+  const auto [low, high] = std::minmax_element(values, values + count);
+  Add("SetShaderRows")
+      .Set("count", count)
+      .Set("min", count > 0 ? double{*low} : 0.0)
+      .Set("max", count > 0 ? double{*high} : 0.0);
+  return 0;
+}
 int RecordingBackend::DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) {
   Record& r = Add("DrawPolygonsWithShader").Set("triangles", triangleCount);
   if (vertices != nullptr && triangleCount > 0) {

@@ -96,6 +96,7 @@ class RecordingBackend : public Backend {
   int SetPixelShader(ShaderHandle shader) override;
   int SetShaderTexture(int stage, ImageHandle image) override;
   int SetShaderConstant(int reg, const ShaderConstant& value) override;
+  int SetShaderRows(const float* values, int count) override;
   int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
 
   int SetDefaultFont(const char* face, int charset) override;

@@ -65,6 +65,10 @@ std::optional<PixelShader> PixelShader::FromSource(std::string source, std::stri
 
   shader.constantsLoc_ = glGetUniformLocation(p, "c");
   shader.targetSizeLoc_ = glGetUniformLocation(p, "targetSize");
+  shader.rowScaleLoc_ = glGetUniformLocation(p, "rowScale");
+  const GLuint rows = glGetUniformBlockIndex(p, "ShaderRows");
+  shader.readsRows_ = rows != GL_INVALID_INDEX;
+  if (shader.readsRows_) glUniformBlockBinding(p, rows, kRowsBinding);
   GLint previous = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
   glUseProgram(p);
@@ -77,10 +81,12 @@ std::optional<PixelShader> PixelShader::FromSource(std::string source, std::stri
   return shader;
 }
 
-void PixelShader::Apply(const ShaderConstants& constants, float targetWidth,
-                        float targetHeight) const {
-  if (constantsLoc_ >= 0) glUniform4fv(constantsLoc_, kShaderConstantCount, constants[0].data());
+void PixelShader::Apply(const ShaderConstants& constants, float targetWidth, float targetHeight,
+                        float rowScale) const {
+  if (constantsLoc_ >= 0)
+    glUniform4fv(constantsLoc_, kShaderConstantCount, constants.registers[0].data());
   if (targetSizeLoc_ >= 0) glUniform2f(targetSizeLoc_, targetWidth, targetHeight);
+  if (rowScaleLoc_ >= 0) glUniform1f(rowScaleLoc_, rowScale);
 }
 
 }  // namespace platform::sdl

@@ -12,6 +12,10 @@
 //     row first, so texture(tex0, uv) samples what the game expects;
 //   - `uniform vec4 c[32];` the constant registers: SetShaderConstant(N, v)
 //     sets c[N] (the title ripple uses c[22] and c[23]);
+//   - `layout(std140) uniform ShaderRows { vec4 rows[480]; };` and
+//     `uniform float rowScale;` the row values: rows[r].x is value r of
+//     SetShaderRows, where r = int(gl_FragCoord.y * rowScale) is the row of
+//     the 640 x 480 screen being drawn, top row first, at any window size;
 //   - one `out vec4` colour output. Its alpha is not used for blending:
 //     the kit fades the result by the current blend opacity instead.
 #pragma once
@@ -25,7 +29,12 @@
 
 namespace platform::sdl {
 
-using ShaderConstants = std::array<ShaderConstant, kShaderConstantCount>;
+// What a shader draw hands its program besides textures.
+struct ShaderConstants {
+  std::array<ShaderConstant, kShaderConstantCount> registers{};
+  std::array<float, kShaderRowCount> rows{};
+  bool operator==(const ShaderConstants&) const = default;
+};
 
 class PixelShader {
  public:
@@ -34,13 +43,21 @@ class PixelShader {
   static std::optional<PixelShader> FromSource(std::string source, std::string& log);
 
   GLuint program() const { return program_.get(); }
+  // Whether the program reads the row values (they go in a buffer of their
+  // own, bound at kRowsBinding).
+  bool readsRows() const { return readsRows_; }
+  static constexpr GLuint kRowsBinding = 0;
   // Sets the uniforms that change between draws; the program must be in use.
-  void Apply(const ShaderConstants& constants, float targetWidth, float targetHeight) const;
+  // `rowScale`: rows of the screen per pixel row of the target.
+  void Apply(const ShaderConstants& constants, float targetWidth, float targetHeight,
+             float rowScale) const;
 
  private:
   GlProgram program_;
   GLint constantsLoc_ = -1;
   GLint targetSizeLoc_ = -1;
+  GLint rowScaleLoc_ = -1;
+  bool readsRows_ = false;
 };
 
 }  // namespace platform::sdl

@@ -323,6 +323,12 @@ bool Renderer::Init() {
                         reinterpret_cast<const void*>(2 * sizeof(float)));
   nearest_ = NewSampler(GL_NEAREST, GL_NEAREST);
   trilinear_ = NewSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+  glGenBuffers(1, &id);
+  rowBuffer_ = GlBuffer(id);
+  glBindBuffer(GL_UNIFORM_BUFFER, id);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(rowBlock_), nullptr, GL_DYNAMIC_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, PixelShader::kRowsBinding, id);
+  rowsSent_ = false;
 
   const std::array<std::uint8_t, 4> whitePixel{255, 255, 255, 255};
   auto white = std::make_shared<Surface>();
@@ -812,14 +818,8 @@ void Renderer::Execute(const DrawOp& op) {
     case DrawKind::Shader: {
       if (DrawShaderAtLogicalSize(op)) return;
       BindForDrawing(target);
-      glUseProgram(op.program);
-      op.shader->Apply(frame_.constants(k.constants), static_cast<float>(target->width),
-                       static_cast<float>(target->height));
-      for (int i = 0; i < kShaderTextureStages; ++i) {
-        glActiveTexture(GL_TEXTURE0 + i);
-        glBindTexture(GL_TEXTURE_2D, op.stages[i] ? op.stages[i]->texture.get() : 0);
-      }
-      glActiveTexture(GL_TEXTURE0);
+      UseShader(op, static_cast<float>(target->width), static_cast<float>(target->height),
+                1.0f / target->scale.y);
       // The shader's own alpha is not a blend factor; the kit's opacity is.
       if (k.opacity < 1.0f) {
         glBlendColor(0, 0, 0, k.opacity);
@@ -875,6 +875,25 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   glBindSampler(0, 0);
 }
 
+void Renderer::UseShader(const DrawOp& op, float targetWidth, float targetHeight, float rowScale) {
+  glUseProgram(op.program);
+  const ShaderConstants& constants = frame_.constants(op.key.constants);
+  if (op.shader->readsRows() && !(rowsSent_ && sentRows_ == constants.rows)) {
+    // std140 gives each value of the block a row of four floats.
+    for (std::size_t r = 0; r < constants.rows.size(); ++r) rowBlock_[r * 4] = constants.rows[r];
+    glBindBuffer(GL_UNIFORM_BUFFER, rowBuffer_.get());
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(rowBlock_), rowBlock_.data());
+    sentRows_ = constants.rows;
+    rowsSent_ = true;
+  }
+  op.shader->Apply(constants, targetWidth, targetHeight, rowScale);
+  for (int i = 0; i < kShaderTextureStages; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, op.stages[i] ? op.stages[i]->texture.get() : 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
 bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
@@ -909,14 +928,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   for (std::size_t i = 0; i < logical.size(); ++i) logical[i] = {at[i].x, at[i].y, v[i].u, v[i].v};
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   BindForDrawing(&shaderScratch_);
-  glUseProgram(op.program);
-  op.shader->Apply(frame_.constants(k.constants), static_cast<float>(kScreenWidth),
-                   static_cast<float>(kScreenHeight));
-  for (int i = 0; i < kShaderTextureStages; ++i) {
-    glActiveTexture(GL_TEXTURE0 + i);
-    glBindTexture(GL_TEXTURE_2D, op.stages[i] ? op.stages[i]->texture.get() : 0);
-  }
-  glActiveTexture(GL_TEXTURE0);
+  UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
   SetBlending(false);
   Stream(logical.data(), 6);
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);

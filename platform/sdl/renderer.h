@@ -198,6 +198,8 @@ class Renderer {
   void UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
                            bool keepAlpha, const DrawVertex* quad);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
+  // Puts a shader draw's program in use with its uniforms, row values and textures.
+  void UseShader(const DrawOp& op, float targetWidth, float targetHeight, float rowScale);
 
   GlProgram program_;
   GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1, cellLoc_ = -1;
@@ -210,6 +212,11 @@ class Renderer {
   GLint cubicTargetSizeLoc_ = -1, cubicTintLoc_ = -1, cubicKeepAlphaLoc_ = -1, cubicCellLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
+  // The row values of user shaders, sent again only when they change.
+  GlBuffer rowBuffer_;
+  std::array<float, 4 * kShaderRowCount> rowBlock_{};
+  std::array<float, kShaderRowCount> sentRows_{};
+  bool rowsSent_ = false;
   GlSampler nearest_, trilinear_;
   ImageCell white_;
   Surface backBuffer_;

@@ -110,6 +110,7 @@ class SdlKit : public Backend {
   int SetPixelShader(ShaderHandle shader) override;
   int SetShaderTexture(int stage, ImageHandle image) override;
   int SetShaderConstant(int reg, const ShaderConstant& value) override;
+  int SetShaderRows(const float* values, int count) override;
   int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
 
   // --- text (sdl_kit_text.cpp) ------------------------------------------------------

@@ -267,7 +267,14 @@ int SdlKit::SetShaderTexture(int stage, ImageHandle image) {
 
 int SdlKit::SetShaderConstant(int reg, const ShaderConstant& value) {
   if (reg < 0 || reg >= kShaderConstantCount) return -1;
-  constants_[static_cast<std::size_t>(reg)] = value;
+  constants_.registers[static_cast<std::size_t>(reg)] = value;
+  return 0;
+}
+
+int SdlKit::SetShaderRows(const float* values, int count) {
+  if (count < 0 || count > kShaderRowCount || (values == nullptr && count > 0)) return -1;
+  auto& rows = constants_.rows;
+  std::fill(std::copy(values, values + count, rows.begin()), rows.end(), 0.0f);
   return 0;
 }
 

@@ -163,6 +163,14 @@ TEST(TitleMenu, RippleConstantsFollowTheWaveCounterAndWrapAfter640) {
       EXPECT_EQ(r.Num("y"), 480);
       EXPECT_FLOAT_EQ(static_cast<float>(r.Num("z")), 1.0f / 640);
     }
+  // Every row's slide, handed over before the draw: the main wave and half
+  // as much again at most, to both sides.
+  const auto rows = OpsNamed(first, "SetShaderRows");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Int("count"), 480);
+  EXPECT_LT(rows[0].Num("min"), -2.5);
+  EXPECT_GT(rows[0].Num("max"), 2.5);
+  EXPECT_LE(std::max(-rows[0].Num("min"), rows[0].Num("max")), 7.5);
   auto at640 = h.Run(639);
   EXPECT_FLOAT_EQ(static_cast<float>(waveOf(at640).Num("y")), 640.0f / 60.0f * 2.0f * 3.1415927f);
   EXPECT_EQ(waveOf(h.Step()).Num("y"), 0.0);

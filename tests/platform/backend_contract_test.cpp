@@ -215,6 +215,29 @@ TEST_P(BackendContract, AFreedPictureDrawsNothing) {
   EXPECT_FALSE(DrewPictureAt(10, 10));
 }
 
+// A shader's constants and row values fit what the shader has room for.
+TEST_P(BackendContract, ShaderConstantsAndRowsStayWithinTheirRegisters) {
+  Start();
+  const std::array<float, kShaderRowCount + 1> values{};
+  struct Case {
+    const char* what;
+    int result, expected;
+  };
+  const Case cases[] = {
+      {"first register", SetShaderConstant(0, {1, 2, 3, 4}), 0},
+      {"last register", SetShaderConstant(kShaderConstantCount - 1, {}), 0},
+      {"register past the last", SetShaderConstant(kShaderConstantCount, {}), -1},
+      {"negative register", SetShaderConstant(-1, {}), -1},
+      {"a row per screen row", SetShaderRows(values.data(), kShaderRowCount), 0},
+      {"fewer rows", SetShaderRows(values.data(), 3), 0},
+      {"no rows", SetShaderRows(nullptr, 0), 0},
+      {"a row past the screen", SetShaderRows(values.data(), kShaderRowCount + 1), -1},
+      {"negative count", SetShaderRows(values.data(), -1), -1},
+      {"rows from nowhere", SetShaderRows(nullptr, 2), -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
+}
+
 TEST_P(BackendContract, DeleteAllSoundsEndsEverySoundHandle) {
   Start();
   const std::string wav = Path("good.wav");

@@ -461,6 +461,80 @@ TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
   }
 }
 
+// A shader's row values follow the rows of the 640 x 480 screen at every
+// scale: a full-screen pass (run at 640 x 480 and stretched) and a draw made
+// at the window's own pixels (one triangle, which is not stretched) alike.
+// Neighbouring rows hold far-apart values, so a row off by one shows.
+TEST_F(SdlWindowScaleTest, ShaderRowValuesLandOnTheirRowsAtEveryScale) {
+  const std::string source =
+      "#version 330 core\n"
+      "in vec2 uv;\nout vec4 fragColor;\nuniform sampler2D tex0;\n"
+      "layout(std140) uniform ShaderRows { vec4 rows[480]; };\nuniform float rowScale;\n"
+      "void main() {\n"
+      "  float v = rows[clamp(int(gl_FragCoord.y * rowScale), 0, 479)].x;\n"
+      "  fragColor = vec4(v, texture(tex0, uv).g, 0.0, 1.0);\n"
+      "}\n";
+  const auto shader = kit_->LoadPixelShader(Text("rows.pso", source).c_str());
+  ASSERT_TRUE(shader.valid());
+  const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
+  const auto black = kit_->LoadImage(Png("black.png", 8, 8, blackPixels).c_str());
+  ASSERT_TRUE(black.valid());
+  const auto level = [](int row) { return (row * 37 + 11) % 256; };
+  std::array<float, kShaderRowCount> rows{};
+  for (int r = 0; r < kShaderRowCount; ++r)
+    rows[static_cast<std::size_t>(r)] = static_cast<float>(level(r)) / 255.0f;
+
+  const auto vertices = [](std::initializer_list<std::array<float, 2>> corners) {
+    std::vector<ShaderVertex> v;
+    for (const auto& [x, y] : corners) {
+      ShaderVertex one;
+      one.x = x, one.y = y, one.u = x / 640.0f, one.v = y / 480.0f, one.rhw = 1;
+      v.push_back(one);
+    }
+    return v;
+  };
+  struct Pass {
+    const char* name;
+    std::vector<ShaderVertex> v;
+  };
+  const Pass passes[] = {
+      {"full-screen pass", vertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}})},
+      {"one triangle", vertices({{0, 0}, {1280, 0}, {0, 960}})}};
+  for (const Scale& scale : kScales) {
+    for (const Pass& pass : passes) {
+      // A stretched pass shows a row's own value only where the middles of
+      // device and screen rows meet, at whole scales (to the stretch's
+      // rounding).
+      if (pass.v.size() == 6 && scale.s != std::floor(scale.s)) continue;
+      UseScale(scale);
+      ASSERT_EQ(kit_->SetPixelShader(shader), 0);
+      kit_->SetShaderTexture(0, black);
+      ASSERT_EQ(kit_->SetShaderRows(rows.data(), kShaderRowCount), 0);
+      ASSERT_EQ(kit_->DrawPolygonsWithShader(pass.v.data(), static_cast<int>(pass.v.size() / 3)),
+                0);
+      int wrong = 0, first = -1;
+      for (int r = 0; r < kShaderRowCount; ++r) {
+        const Rgba p = DevicePixel(scale.windowW / 3, static_cast<int>((r + 0.5) * scale.s));
+        // Within a level: the stretch's own rounding.
+        if (std::abs(p[0] - level(r)) > 1) {
+          ++wrong;
+          if (first < 0) first = r;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << pass.name << " at scale " << scale.s << ", first at row " << first;
+      kit_->FlipScreen();
+    }
+  }
+  // Fewer values leave the rows below them at 0.
+  UseScale(kScales[0]);
+  ASSERT_EQ(kit_->SetPixelShader(shader), 0);
+  kit_->SetShaderTexture(0, black);
+  ASSERT_EQ(kit_->SetShaderRows(rows.data(), 100), 0);
+  ASSERT_EQ(kit_->DrawPolygonsWithShader(passes[0].v.data(), 2), 0);
+  EXPECT_EQ(DevicePixel(320, 99)[0], level(99));
+  EXPECT_EQ(DevicePixel(320, 100)[0], 0);
+}
+
 // A picture drawn much smaller (as the title's buttons are, at a fifth of
 // their size around their centres, so that their edges fall inside pixels)
 // is kept as drawn after its second frame. What the kept copy puts on the

@@ -95,6 +95,9 @@ class ScriptedSdl : public platform::Backend {
   int SetShaderConstant(int reg, const ShaderConstant& value) override {
     return inner_->SetShaderConstant(reg, value);
   }
+  int SetShaderRows(const float* values, int count) override {
+    return inner_->SetShaderRows(values, count);
+  }
   int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override {
     return inner_->DrawPolygonsWithShader(vertices, triangleCount);
   }
