@@ -37,7 +37,9 @@ FileCounts SdlKit::fileCounts() const {
           sound_.fileDecodes(),
           static_cast<int>(textCache_.size()),
           static_cast<int>(textCache_.rendered()),
-          renderer_ ? renderer_->pictureReloads() : 0};
+          renderer_ ? renderer_->pictureReloads() : 0,
+          renderer_ ? static_cast<int>(renderer_->resampled().size()) : 0,
+          renderer_ ? static_cast<int>(renderer_->resampled().made()) : 0};
 }
 
 }  // namespace platform::sdl

@@ -18,6 +18,10 @@ struct FileCounts {
   int textRenders = 0;  // text rows rendered since the start
   // Picture files read again for levels their pictures had let go, since the start.
   int pictureReloads = 0;
+  // Pictures filtered to the device size they are drawn at and kept, and
+  // how many were filtered since the start (resampled_pictures.h).
+  int resampledKept = 0;
+  int resamples = 0;
 };
 
 // Empty when `backend` is not the SDL backend.

@@ -339,7 +339,7 @@ bool Renderer::Init() {
   Assign(backBuffer_);
   screens_.clear();
   resampled_.Clear();
-  shaderScratch_ = Surface{};
+  shaderScratch_ = Surface();
   if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = gl::CanCopyImages();
@@ -1004,7 +1004,7 @@ bool Renderer::DrawResampled(const DrawOp& op) {
   if (picture == nullptr && makeNow) {
     if (auto made = Resample(*op.source, key, *op.target)) {
       picture = made.get();
-      resampled_.Keep(key, std::move(made));
+      resampled_.Keep(key, op.source->weak_from_this(), std::move(made));
     }
   }
   if (picture == nullptr) {

@@ -56,6 +56,7 @@ class Renderer {
   void LeaveOutLargest(Surface& s);
   // Picture files read again for levels they had let go, since Init.
   int pictureReloads() const { return reloads_; }
+  const ResampledPictures& resampled() const { return resampled_; }
   // The SDL pixel format whose bytes the textures hold: pixels made in it
   // go up without a converted copy.
   static std::uint32_t PictureFormat();

@@ -28,7 +28,7 @@ std::size_t ResampledPictures::Hash::operator()(const ResampleKey& k) const {
   return h;
 }
 
-ResampledPictures::ResampledPictures() {
+ResampledPictures::ResampledPictures(std::size_t budgetBytes) : budget_(budgetBytes) {
   seenNow_.reserve(kSeenPerFrame);
   seenBefore_.reserve(kSeenPerFrame);
 }
@@ -46,22 +46,45 @@ const Surface* ResampledPictures::Find(const ResampleKey& key, bool& makeNow) {
   return nullptr;
 }
 
-void ResampledPictures::Keep(const ResampleKey& key, std::shared_ptr<Surface> picture) {
-  entries_[key] = {std::move(picture), frame_};
+void ResampledPictures::Keep(const ResampleKey& key, std::weak_ptr<const Surface> source,
+                             std::shared_ptr<Surface> picture) {
+  const std::size_t bytes =
+      static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4;
+  Entry& entry = entries_[key];
+  bytes_ = bytes_ - entry.bytes + bytes;
+  entry = {std::move(picture), std::move(source), frame_, bytes};
+  ++made_;
 }
 
 void ResampledPictures::EndFrame() {
-  ++frame_;
+  const std::uint64_t ended = frame_++;
   std::swap(seenNow_, seenBefore_);
   seenNow_.clear();
-  std::erase_if(entries_,
-                [this](const auto& entry) { return frame_ - entry.second.lastSeen > kKeepFrames; });
+  std::erase_if(entries_, [this](const auto& item) {
+    const std::shared_ptr<const Surface> source = item.second.source.lock();
+    if (source && source->version == item.first.version) return false;
+    bytes_ -= item.second.bytes;
+    return true;
+  });
+  // A handful of entries: a scan per picture let go is cheaper than keeping
+  // them in order on every draw.
+  while (bytes_ > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.lastSeen < ended &&
+          (oldest == entries_.end() || it->second.lastSeen < oldest->second.lastSeen))
+        oldest = it;
+    if (oldest == entries_.end()) break;
+    bytes_ -= oldest->second.bytes;
+    entries_.erase(oldest);
+  }
 }
 
 void ResampledPictures::Clear() {
   entries_.clear();
   seenNow_.clear();
   seenBefore_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace platform::sdl

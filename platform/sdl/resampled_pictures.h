@@ -37,24 +37,35 @@ struct ResampleKey {
 
 class ResampledPictures {
  public:
-  // Frames a resampled picture is kept unused (a screen left and come back to
-  // soon keeps its pictures; one long gone gives its memory back).
-  static constexpr std::uint64_t kKeepFrames = 120;
+  // Bytes of resampled pictures kept when no draw of the last frame needs
+  // them: a story screen and a battle left for a while and come back to
+  // (each with its full-screen backdrop at 4 bytes a device pixel) must not
+  // filter their pictures again mid-animation, which costs a 1440 x 1080
+  // backdrop 70 ms of the CPU rasteriser. Pictures in use are kept whatever
+  // they weigh.
+  static constexpr std::size_t kBudgetBytes = std::size_t{40} << 20;
 
   // Draws not made yet that one frame remembers; more are simply not made
   // in the next frame.
   static constexpr std::size_t kSeenPerFrame = 256;
 
-  ResampledPictures();
+  explicit ResampledPictures(std::size_t budgetBytes = kBudgetBytes);
   // The picture for `key` made earlier, or null. `makeNow` says whether it is
   // worth making: the same draw was seen in the frame before, so it is not
   // one size of a picture being zoomed.
   const Surface* Find(const ResampleKey& key, bool& makeNow);
-  void Keep(const ResampleKey& key, std::shared_ptr<Surface> picture);
-  // Forgets what has not been drawn for kKeepFrames frames.
+  // `picture` stays while `source` (what the key's source id names) lives
+  // and keeps the key's version, unless the budget lets it go first.
+  void Keep(const ResampleKey& key, std::weak_ptr<const Surface> source,
+            std::shared_ptr<Surface> picture);
+  // Forgets what came from pictures gone or changed since, then, beyond the
+  // budget, what was drawn least recently among what the frame did not draw.
   void EndFrame();
   void Clear();
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  // Pictures filtered since the start.
+  std::uint64_t made() const { return made_; }
 
  private:
   struct Hash {
@@ -62,13 +73,16 @@ class ResampledPictures {
   };
   struct Entry {
     std::shared_ptr<Surface> picture;
+    std::weak_ptr<const Surface> source;
     std::uint64_t lastSeen = 0;
+    std::size_t bytes = 0;
   };
   // Only made pictures have entries: a size seen for one frame (each frame
   // of a zoom) goes into storage reserved once, so it allocates nothing.
   std::unordered_map<ResampleKey, Entry, Hash> entries_;
   std::vector<ResampleKey> seenNow_, seenBefore_;  // draws not made, this frame and the last
-  std::uint64_t frame_ = 0;
+  std::uint64_t frame_ = 0, made_ = 0;
+  std::size_t budget_, bytes_ = 0;
 };
 
 }  // namespace platform::sdl

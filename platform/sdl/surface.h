@@ -14,7 +14,9 @@ namespace platform::sdl {
 
 // Every texture is stored with its top row first (row 0 = y 0), also those
 // rendered into, so that pictures and off-screen screens sample alike.
-struct Surface {
+// Shared: what is made from a picture (its resampled forms) can tell when
+// the picture is gone.
+struct Surface : std::enable_shared_from_this<Surface> {
   GlTexture texture;
   GlFramebuffer framebuffer;  // set for off-screen screens and the back buffer
   int width = 0, height = 0;  // in texels

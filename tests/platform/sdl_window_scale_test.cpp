@@ -370,6 +370,55 @@ TEST_F(SdlWindowScaleTest, APictureFilteredOnceShowsWhatItsFilteredDrawShowed) {
   ::testing::internal::GetCapturedStderr();
 }
 
+// A screen left for longer than a few seconds and come back to (a battle's
+// backdrop behind a story screen) draws its filtered pictures as kept, not
+// filtered again; they go with the last handle of their picture.
+TEST_F(SdlWindowScaleTest, AFilteredPictureOutlivesAnAbsenceAndGoesWithItsPicture) {
+  std::vector<fixture::Rgba> pattern(40 * 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      pattern[static_cast<std::size_t>(y * 40 + x)] = {static_cast<std::uint8_t>(x * 6),
+                                                       static_cast<std::uint8_t>(y * 6),
+                                                       static_cast<std::uint8_t>((x ^ y) * 4), 255};
+  const auto picture = kit_->LoadImage(Png("backdrop.png", 40, 40, pattern).c_str());
+  ASSERT_TRUE(picture.valid());
+  const auto counts = [&] { return ReadFileCounts(*kit_).value_or(FileCounts{}); };
+  ::testing::internal::CaptureStderr();  // no denser files: the 1x file is enlarged
+  UseScale(kScales[2]);
+  // At 100 + dx, 100 the picture's 40 x 40 fill whole device pixels (at dx
+  // 0: 225, 225, 90 x 90); moved by 4, each frame is drawn, from the same
+  // filtered picture.
+  const auto showPicture = [&](int dx) {
+    kit_->ClearScreen();
+    kit_->DrawImage(100 + dx, 100, picture, true);
+    kit_->FlipScreen();
+  };
+  showPicture(4);
+  showPicture(0);
+  const int made = counts().resamples;
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(counts().resampledKept, 1);
+  const auto before = Device(225, 225, 90, 90);
+  for (int frame = 0; frame < 600; ++frame) {
+    kit_->ClearScreen();
+    kit_->DrawBox(0, 0, 20 + frame % 200, 20, 0x336699, true);
+    kit_->FlipScreen();
+  }
+  showPicture(4);
+  showPicture(0);  // a picture no longer kept would be filtered again here
+  EXPECT_EQ(counts().resamples, made);
+  EXPECT_EQ(Device(225, 225, 90, 90), before);
+  ASSERT_EQ(kit_->DeleteImage(picture), 0);
+  // Its file stays decoded to the end of the frame, for a scene loading it
+  // again: the frame after lets it go.
+  for (int frame = 0; frame < 2; ++frame) {
+    kit_->ClearScreen();
+    kit_->FlipScreen();
+  }
+  EXPECT_EQ(counts().resampledKept, 0);
+  ::testing::internal::GetCapturedStderr();
+}
+
 // The title's ripple is a shader pass over the whole screen, run at
 // 640 x 480 and stretched in a larger window; under the title's fade-out it
 // is drawn at part strength, which must hold there too.
