@@ -284,8 +284,9 @@ bool Renderer::Init() {
   GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
   program_ = LinkBuiltIn(vertex, kFragmentBody);
   plainProgram_ = LinkBuiltIn(vertex, kPlainFragmentBody);
-  cubicProgram_ = LinkBuiltIn(vertex, kCubicFragmentBody);
-  if (!program_ || !plainProgram_ || !cubicProgram_) return false;
+  if (!program_ || !plainProgram_) return false;
+  cubicProgram_ = GlProgram{};
+  cubicTried_ = false;
   // Where the driver has no query of the level of detail (the browser),
   // pictures keep every level.
   droppedProgram_ = gl::kEs ? GlProgram{} : LinkBuiltIn(vertex, kDroppedFragmentBody);
@@ -303,10 +304,6 @@ bool Renderer::Init() {
   cellLoc_ = glGetUniformLocation(program_.get(), "cell");
   plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
   plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
-  cubicTargetSizeLoc_ = glGetUniformLocation(cubicProgram_.get(), "targetSize");
-  cubicTintLoc_ = glGetUniformLocation(cubicProgram_.get(), "tint");
-  cubicKeepAlphaLoc_ = glGetUniformLocation(cubicProgram_.get(), "keepAlpha");
-  cubicCellLoc_ = glGetUniformLocation(cubicProgram_.get(), "cell");
 
   GLuint id = 0;
   glGenVertexArrays(1, &id);
@@ -977,6 +974,8 @@ bool Renderer::DrawResampled(const DrawOp& op) {
   // strength, with its own alpha.
   const bool shrunk = sampling == Sampling::Trilinear && k.keepAlpha && k.opacity >= 1.0f;
   if (op.target->scale.unit() && !shrunk) return false;
+  // Without the sharp filter's program such a draw is filtered as any other.
+  if (sampling == Sampling::Linear && !CubicReady()) return false;
   // Upright, left to right and top to bottom; a mirrored picture reads its
   // texture from right to left.
   const DrawVertex* v = frame_.vertices(k.firstVertex);
@@ -1088,6 +1087,21 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
   s->framebuffer = GlFramebuffer{};  // drawn into once, then only read
   return s;
+}
+
+bool Renderer::CubicReady() {
+  if (cubicProgram_ || cubicTried_) return static_cast<bool>(cubicProgram_);
+  // A linked program holds on to a megabyte or more of the driver's memory,
+  // and at 640 x 480 nothing is drawn through this one.
+  cubicTried_ = true;
+  const GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
+  cubicProgram_ = LinkBuiltIn(vertex, kCubicFragmentBody);
+  if (!cubicProgram_) return false;
+  cubicTargetSizeLoc_ = glGetUniformLocation(cubicProgram_.get(), "targetSize");
+  cubicTintLoc_ = glGetUniformLocation(cubicProgram_.get(), "tint");
+  cubicKeepAlphaLoc_ = glGetUniformLocation(cubicProgram_.get(), "keepAlpha");
+  cubicCellLoc_ = glGetUniformLocation(cubicProgram_.get(), "cell");
+  return true;
 }
 
 void Renderer::DrawCubic(const Surface& source, const std::array<float, 4>& uv,

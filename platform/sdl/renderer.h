@@ -184,6 +184,9 @@ class Renderer {
   std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key, const Surface& target);
   // The part `uv` of `source` through the sharp filter of pictures drawn on
   // whole device pixels, onto `quad` of the bound target.
+  // The program of DrawCubic, linked on the first call; false when it
+  // does not link (tried once).
+  bool CubicReady();
   void DrawCubic(const Surface& source, const std::array<float, 4>& uv, const DrawVertex* quad,
                  const Surface& target, const float* tint, bool keepAlpha);
   void BindForDrawing(Surface* target);
@@ -208,7 +211,10 @@ class Renderer {
         droppedCellLoc_ = -1, droppedLoc_ = -1, undropLoc_ = -1;
   GlProgram plainProgram_;  // for texel-for-texel draws and fills
   GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
-  GlProgram cubicProgram_;  // for pictures filtered to a device size (DrawCubic)
+  // For pictures filtered to a device size (DrawCubic), which only a back
+  // buffer larger than 640 x 480 has: linked at its first use.
+  GlProgram cubicProgram_;
+  bool cubicTried_ = false;
   GLint cubicTargetSizeLoc_ = -1, cubicTintLoc_ = -1, cubicKeepAlphaLoc_ = -1, cubicCellLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
