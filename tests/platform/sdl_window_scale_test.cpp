@@ -63,6 +63,23 @@ class SdlWindowScaleTest : public SdlFixture {
     for (const Rgba& p : pixels) off += p == colour ? 0 : 1;
     return off;
   }
+  // Shader vertices at these screen points, each reading the texture at the
+  // same place of the screen.
+  static std::vector<ShaderVertex> ScreenVertices(
+      std::initializer_list<std::array<float, 2>> corners) {
+    std::vector<ShaderVertex> v;
+    for (const auto& [x, y] : corners) {
+      ShaderVertex one;
+      one.x = x, one.y = y, one.u = x / 640.0f, one.v = y / 480.0f, one.rhw = 1;
+      v.push_back(one);
+    }
+    return v;
+  }
+  // A black picture for a shader's stage 0, so that what it draws is its own.
+  ImageHandle BlackPicture() {
+    const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
+    return kit_->LoadImage(Png("black.png", 8, 8, blackPixels).c_str());
+  }
   int Renders() {
     const auto counts = ReadFileCounts(*kit_);
     return counts ? counts->textRenders : -1;
@@ -430,18 +447,9 @@ TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
   const auto shader = kit_->LoadPixelShader(Text("flat.pso", source).c_str());
   ASSERT_TRUE(shader.valid());
   // Black, so that the colour is the register's.
-  const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
-  const auto black = kit_->LoadImage(Png("black.png", 8, 8, blackPixels).c_str());
+  const auto black = BlackPicture();
   ASSERT_TRUE(black.valid());
-  std::array<ShaderVertex, 6> v{};
-  const std::array<std::array<float, 4>, 6> at{{{0, 0, 0, 0},
-                                                {640, 0, 1, 0},
-                                                {640, 480, 1, 1},
-                                                {0, 0, 0, 0},
-                                                {640, 480, 1, 1},
-                                                {0, 480, 0, 1}}};
-  for (std::size_t i = 0; i < v.size(); ++i)
-    v[i].x = at[i][0], v[i].y = at[i][1], v[i].u = at[i][2], v[i].v = at[i][3], v[i].rhw = 1;
+  const auto v = ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}});
   for (const Scale& scale : kScales) {
     UseScale(scale);
     kit_->SetBlendMode(kBlendNone, 255);
@@ -476,30 +484,21 @@ TEST_F(SdlWindowScaleTest, ShaderRowValuesLandOnTheirRowsAtEveryScale) {
       "}\n";
   const auto shader = kit_->LoadPixelShader(Text("rows.pso", source).c_str());
   ASSERT_TRUE(shader.valid());
-  const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
-  const auto black = kit_->LoadImage(Png("black.png", 8, 8, blackPixels).c_str());
+  const auto black = BlackPicture();
   ASSERT_TRUE(black.valid());
   const auto level = [](int row) { return (row * 37 + 11) % 256; };
   std::array<float, kShaderRowCount> rows{};
   for (int r = 0; r < kShaderRowCount; ++r)
     rows[static_cast<std::size_t>(r)] = static_cast<float>(level(r)) / 255.0f;
 
-  const auto vertices = [](std::initializer_list<std::array<float, 2>> corners) {
-    std::vector<ShaderVertex> v;
-    for (const auto& [x, y] : corners) {
-      ShaderVertex one;
-      one.x = x, one.y = y, one.u = x / 640.0f, one.v = y / 480.0f, one.rhw = 1;
-      v.push_back(one);
-    }
-    return v;
-  };
   struct Pass {
     const char* name;
     std::vector<ShaderVertex> v;
   };
   const Pass passes[] = {
-      {"full-screen pass", vertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}})},
-      {"one triangle", vertices({{0, 0}, {1280, 0}, {0, 960}})}};
+      {"full-screen pass",
+       ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}})},
+      {"one triangle", ScreenVertices({{0, 0}, {1280, 0}, {0, 960}})}};
   for (const Scale& scale : kScales) {
     for (const Pass& pass : passes) {
       // A stretched pass shows a row's own value only where the middles of
