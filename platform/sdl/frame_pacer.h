@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace platform::sdl {
 
@@ -35,6 +36,11 @@ class FramePacer {
 
   // Sleeps until the current frame's show time, then moves the deadline on.
   void Wait();
+  // When the frame being finished is due to be shown: the time until then
+  // is the frame's to spare. Empty before the first frame.
+  std::optional<PacerClock::time_point> showTime() const {
+    return started_ ? std::optional(deadline_) : std::nullopt;
+  }
 
  private:
   bool started_ = false;

@@ -1,5 +1,6 @@
 // Pictures, off-screen screens and the pixel-shader pass of the SDL backend.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -72,10 +73,20 @@ std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int d
 const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, double need,
                                  ImageCell& scratch) {
   int density = DensityFor(need);
-  if (density == 1) return cell;
   const auto it = denser_.find(image);
   if (it == denser_.end()) return cell;
   DenserFiles& files = it->second;
+  if (files.drawScale == 0) {
+    // Read ahead for a draw at the picture's own size; drawn smaller, what
+    // was read for it goes.
+    for (int d = density + 1; d <= kMaxDensity; ++d) {
+      const auto i = static_cast<std::size_t>(d - 2);
+      pictures_.Linger(files.surfaces[i]);
+      files.surfaces[i].reset();
+      files.tried[i] = false;
+    }
+  }
+  files.drawScale = need / renderer_->TargetScale();
   for (; density > 1; --density) {
     const auto i = static_cast<std::size_t>(density - 2);
     if (!files.tried[i]) {
@@ -90,6 +101,44 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
   return cell;
 }
 
+void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
+  using Ns = std::chrono::duration<double, std::nano>;
+  // Room for the upload and for waking on time.
+  constexpr auto kMargin = std::chrono::milliseconds(2);
+  if (!readAheadDue_) return;
+  const double windowScale = renderer_->backBuffer().scale.larger();
+  bool due = false;
+  for (auto& [image, files] : denser_) {
+    const int density = DensityFor(windowScale * (files.drawScale > 0 ? files.drawScale : 1.0));
+    const auto i = static_cast<std::size_t>(density - 2);
+    const ImageCell* cell = FindImage(image);
+    if (density == 1 || files.tried[i] || cell == nullptr) continue;
+    const Surface& base = *cell->surface;
+    const double pixels = static_cast<double>(base.width) * base.height * density * density;
+    const auto started = PacerClock::now();
+    if (started + std::chrono::duration_cast<PacerClock::duration>(Ns(pixels * decodeNsPerPixel_) +
+                                                                   kMargin) >
+        showAt) {
+      due = true;
+      continue;
+    }
+    const int decodes = pictures_.decodes();
+    std::shared_ptr<Surface> read = LoadDensePicture(files.path, density, base);
+    if (pictures_.decodes() > decodes && read) {
+      const double spent = Ns(PacerClock::now() - started).count() / pixels;
+      decodeNsPerPixel_ = (decodeNsPerPixel_ + spent) / 2;
+    }
+    // Every cell of a strip, and every handle of the file, draws from it.
+    for (auto& [other, same] : denser_)
+      if (!same.tried[i] && same.path == files.path && FindImage(other) != nullptr &&
+          FindImage(other)->surface == cell->surface) {
+        same.tried[i] = true;
+        same.surfaces[i] = read;
+      }
+  }
+  readAheadDue_ = due;
+}
+
 ImageHandle SdlKit::LoadImage(const char* path) {
   if (!running_ || path == nullptr) return kInvalidHandle;
   auto surface = LoadPicture(path);
@@ -97,7 +146,10 @@ ImageHandle SdlKit::LoadImage(const char* path) {
   renderer_->LeaveOutLargest(*surface);
   const int w = surface->width, h = surface->height;
   const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
-  if (image.valid() && std::string_view(path).ends_with(".png")) denser_[image].path = path;
+  if (image.valid() && std::string_view(path).ends_with(".png")) {
+    denser_[image].path = path;
+    readAheadDue_ = true;
+  }
   return image;
 }
 
@@ -116,6 +168,7 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
         images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
     if (dense && out[i].valid()) denser_[out[i]].path = path;
   }
+  readAheadDue_ = readAheadDue_ || dense;
   return 0;
 }
 

@@ -322,6 +322,7 @@ void SdlKit::FollowWindowSize() {
   SDL_GL_GetDrawableSize(window_.get(), &w, &h);
   const ViewRect view = FitBackBuffer(w, h, kScreenWidth, kScreenHeight);
   if (!renderer_->ResizeBackBuffer(view.width, view.height)) return;
+  readAheadDue_ = true;  // pictures may want other densities now
   // Rows rendered for the old size are not drawn again; the new size
   // renders each once, on its first draw.
   textCache_.Clear();
@@ -338,7 +339,8 @@ int SdlKit::FlipScreen() {
   if (!running_) return -1;
   const Uint32 flags = SDL_GetWindowFlags(window_.get());
   bool show = false;
-  if ((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
+  const bool seen = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+  if (!seen) {
     // Nobody sees it: the game goes on, the drawing does not.
     renderer_->DropFrame();
     mustRedraw_ = true;
@@ -357,6 +359,10 @@ int SdlKit::FlipScreen() {
       if (!hostPacesFrames_) glFinish();
     }
   }
+  // The browser's frames are the page's to time: there, files are read at
+  // the first draw that needs them.
+  if (seen && paceFrames_ && !hostPacesFrames_)
+    if (const auto showAt = pacer_.showTime()) ReadDenserAhead(*showAt);
   if (paceFrames_ && !hostPacesFrames_) pacer_.Wait();
   if (show) {
     SDL_GL_SwapWindow(window_.get());
