@@ -103,16 +103,17 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
 
 void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
   using Ns = std::chrono::duration<double, std::nano>;
-  // Room for the upload and for waking on time.
-  constexpr auto kMargin = std::chrono::milliseconds(2);
+  // Room for waking on time.
+  constexpr auto kMargin = std::chrono::milliseconds(3);
   if (!readAheadDue_) return;
   const double windowScale = renderer_->backBuffer().scale.larger();
   bool due = false;
   for (auto& [image, files] : denser_) {
     const int density = DensityFor(windowScale * (files.drawScale > 0 ? files.drawScale : 1.0));
+    if (density == 1) continue;
     const auto i = static_cast<std::size_t>(density - 2);
     const ImageCell* cell = FindImage(image);
-    if (density == 1 || files.tried[i] || cell == nullptr) continue;
+    if (files.tried[i] || cell == nullptr) continue;
     const Surface& base = *cell->surface;
     const double pixels = static_cast<double>(base.width) * base.height * density * density;
     const auto started = PacerClock::now();
@@ -125,8 +126,10 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
     const int decodes = pictures_.decodes();
     std::shared_ptr<Surface> read = LoadDensePicture(files.path, density, base);
     if (pictures_.decodes() > decodes && read) {
+      // Larger files cost more a pixel: the guess follows the dearest
+      // lately seen, so that a file read ahead is seldom the frame's undoing.
       const double spent = Ns(PacerClock::now() - started).count() / pixels;
-      decodeNsPerPixel_ = (decodeNsPerPixel_ + spent) / 2;
+      decodeNsPerPixel_ = std::max(spent, 0.9 * decodeNsPerPixel_ + 0.1 * spent);
     }
     // Every cell of a strip, and every handle of the file, draws from it.
     for (auto& [other, same] : denser_)
