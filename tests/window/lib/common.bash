@@ -14,7 +14,28 @@ fail() {
   exit 1
 }
 
+# A core file the game left in its folder while this script ran, as its
+# threads' stacks on stderr: without it a crash in a test run is one line
+# from the shell. (Where the system pipes cores elsewhere, there is none.)
+report_core() {
+  local core
+  [ -n "${GAME_DIR:-}" ] && [ -d "${WORK:-}" ] || return 0
+  for core in "$GAME_DIR"/core "$GAME_DIR"/core.[0-9]*; do
+    [ -f "$core" ] && [ "$core" -nt "$WORK" ] || continue
+    echo "the game left $core; its threads' stacks:" >&2
+    if command -v gdb >/dev/null; then
+      # The crashing thread first: a test log may show only its start.
+      gdb -batch -nx -ex 'bt 25' -ex 'thread apply all bt 12' "$GAME_DIR/shionagi" "$core" 2>&1 |
+        grep -v -e '^\[New LWP' -e '^warning:' -e '^$' >&2 || true
+    else
+      echo "(no gdb here to read it)" >&2
+    fi
+    rm -f "$core"
+  done
+}
+
 cleanup() {
+  report_core
   if [ -n "$GAME_PID" ]; then
     pkill -KILL -P "$GAME_PID" 2>/dev/null || true
     kill -KILL "$GAME_PID" 2>/dev/null || true
@@ -53,8 +74,10 @@ start_xvfb() {
 }
 
 # Starts the game in the background from its own folder; stderr to a file.
+# A crash may leave a core file there (see report_core).
 start_game() {
-  (cd "$GAME_DIR" && exec timeout -s KILL 120 ./shionagi >"$WORK/game.out" 2>"$WORK/game.err") &
+  (cd "$GAME_DIR" && { ulimit -S -c unlimited 2>/dev/null || true; } &&
+    exec timeout -s KILL 120 ./shionagi >"$WORK/game.out" 2>"$WORK/game.err") &
   GAME_PID=$!
 }
 
