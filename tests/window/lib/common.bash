@@ -56,9 +56,16 @@ export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 # times in a row (the start-up question, then its window), so it could start
 # without the question or without a display.
 start_xvfb() {
-  local size="$1" n
+  local size="$1" n holder
   for n in $(seq 91 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    if [ -e "/tmp/.X$n-lock" ]; then
+      # A lock whose server has died (killed, or its machine reset) is no
+      # one's: Xvfb takes such a display over itself.
+      holder="$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null || true)"
+      [ -z "$holder" ] || kill -0 "$holder" 2>/dev/null && continue
+    elif [ -e "/tmp/.X11-unix/X$n" ]; then
+      continue
+    fi
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
