@@ -131,13 +131,16 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
       const double spent = Ns(PacerClock::now() - started).count() / pixels;
       decodeNsPerPixel_ = std::max(spent, 0.9 * decodeNsPerPixel_ + 0.1 * spent);
     }
-    // Every cell of a strip, and every handle of the file, draws from it.
-    for (auto& [other, same] : denser_)
-      if (!same.tried[i] && same.path == files.path && FindImage(other) != nullptr &&
-          FindImage(other)->surface == cell->surface) {
+    // Every cell of a strip, and every handle of the file under the same
+    // name, draws from it.
+    for (auto& [other, same] : denser_) {
+      if (same.tried[i] || same.path != files.path) continue;
+      if (const ImageCell* sharer = FindImage(other);
+          sharer != nullptr && sharer->surface == cell->surface) {
         same.tried[i] = true;
         same.surfaces[i] = read;
       }
+    }
   }
   readAheadDue_ = due;
 }
