@@ -11,7 +11,7 @@
 # The same screens are also measured full screen on a 1920 x 1080 display,
 # where the game draws at 1440 x 1080 device pixels between black bars: the
 # figures named fs-*, their "x empty" against the empty frame at that size
-# (fs-empty). The result screen, still once its figures are up, stands for a
+# (fs-empty). fs-title-fade is the route's title, the click's fade included. The result screen, still once its figures are up, stands for a
 # still screen there.
 #
 # BENCH_CHARACTERS lists the characters whose routes are played (1 to 4,
@@ -114,6 +114,9 @@ RUNS+=(
 FIGURES+=(
   "fs-empty|fs-empty|run"
   "fs-title|fs-title|run"
+  # The title as a player leaves it: 2 s, the click, and its 100-frame fade,
+  # in which every picture is drawn at part strength.
+  "fs-title-fade|fs-route|0"
   "fs-story|fs-route|2"
   "fs-battle|fs-route|8"
   "fs-result|fs-route|11"
