@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/gl_dialect.h"
@@ -80,6 +82,16 @@ uniform sampler2D image;
 uniform vec4 tint;
 void main() {
   fragColor = texture(image, uv) * tint;
+}
+)";
+
+// One colour: fills, and pictures of a single colour. With no texture to
+// read, a blended full-screen pass (the black a fade lays over a screen)
+// costs the software rasteriser about half.
+constexpr const char* kFillFragmentBody = R"(out vec4 fragColor;
+uniform vec4 tint;
+void main() {
+  fragColor = tint;
 }
 )";
 
@@ -233,6 +245,23 @@ GlSampler NewSampler(GLint minFilter, GLint magFilter) {
   return GlSampler(id);
 }
 
+// The colour of a picture whose texels are all that one opaque colour.
+std::optional<std::uint32_t> OneColour(const SDL_Surface& texels) {
+  const auto first = *static_cast<const std::uint32_t*>(texels.pixels);
+  for (int y = 0; y < texels.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(texels.pixels) + y * texels.pitch;
+    for (int x = 0; x < texels.w; ++x)
+      if (std::memcmp(row + x * 4, &first, 4) != 0) return std::nullopt;
+  }
+  std::array<std::uint8_t, 4> b{};
+  std::memcpy(b.data(), &first, 4);
+  // In memory B, G, R, A on the desktop and R, G, B, A in the browser.
+  const auto [r, g, bl, a] =
+      gl::kTexelsBgra ? std::array{b[2], b[1], b[0], b[3]} : std::array{b[0], b[1], b[2], b[3]};
+  if (a != 255) return std::nullopt;
+  return static_cast<std::uint32_t>(r << 16 | g << 8 | bl);
+}
+
 bool AllOpaque(const SDL_Surface& rgba) {
   for (int y = 0; y < rgba.h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
@@ -284,7 +313,8 @@ bool Renderer::Init() {
   GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
   program_ = LinkBuiltIn(vertex, kFragmentBody);
   plainProgram_ = LinkBuiltIn(vertex, kPlainFragmentBody);
-  if (!program_ || !plainProgram_) return false;
+  fillProgram_ = LinkBuiltIn(vertex, kFillFragmentBody);
+  if (!program_ || !plainProgram_ || !fillProgram_) return false;
   cubicProgram_ = GlProgram{};
   cubicTried_ = false;
   // Where the driver has no query of the level of detail (the browser),
@@ -304,6 +334,8 @@ bool Renderer::Init() {
   cellLoc_ = glGetUniformLocation(program_.get(), "cell");
   plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
   plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
+  fillTargetSizeLoc_ = glGetUniformLocation(fillProgram_.get(), "targetSize");
+  fillTintLoc_ = glGetUniformLocation(fillProgram_.get(), "tint");
 
   GLuint id = 0;
   glGenVertexArrays(1, &id);
@@ -382,6 +414,7 @@ std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   s->width = texels->w;
   s->height = texels->h;
   s->opaque = AllOpaque(*texels);
+  s->colour = s->opaque ? OneColour(*texels) : std::nullopt;
   s->clearCorners = s->opaque ? 0
                               : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
                                              texels->w, texels->h, texels->pitch, 3);
@@ -399,6 +432,7 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   s->scale = source.scale;
   s->hasAlpha = source.hasAlpha;
   s->opaque = source.opaque;
+  s->colour = source.colour;
   Assign(*s);
   // Read from the source through a framebuffer of its own, then let go of it.
   GLuint id = 0;
@@ -496,6 +530,7 @@ DrawOp Renderer::OpOnTarget() {
     frame_.Hold(heldTarget_);
     frame_.NoteWritesPicture();
     ++target_->version;
+    target_->colour.reset();
   }
   return op;
 }
@@ -596,6 +631,7 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
   op.source = frame_.Hold(destination.surface);
   frame_.NoteWritesPicture();
   ++destination.surface->version;
+  destination.surface->colour.reset();
   key.source = KeyOf(op.source);
   op.key = key;
   frame_.SaveTo(lastCopy_.before);
@@ -683,6 +719,7 @@ void Renderer::FlushWithin(const ChangedArea& area) {
   glEnable(GL_SCISSOR_TEST);
   for (std::size_t b = 0; b < area.size(); ++b) {
     clip_ = &area[b];
+    cleared_ = nullptr;
     // Target rows are stored top row first, so pixel rows are GL's rows.
     glScissor(clip_->x0, clip_->y0, clip_->x1 - clip_->x0, clip_->y1 - clip_->y0);
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -719,6 +756,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   frame_.Clear();
   lastCopy_.pending = SIZE_MAX;
   carriedOut_ = 0;
+  cleared_ = nullptr;
   resampled_.EndFrame();
   return !still;
 }
@@ -737,6 +775,7 @@ void Renderer::DropFrame() {
   frame_.Clear();
   lastCopy_.pending = SIZE_MAX;  // a copy left undone copied nothing
   carriedOut_ = 0;
+  cleared_ = nullptr;
   resampled_.EndFrame();
   lastValid_ = untouched;
 }
@@ -768,6 +807,15 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
 }
 
 void Renderer::Execute(const DrawOp& op) {
+  CarryOut(op);
+  // A copy reads its target and leaves it as it was.
+  if (op.key.kind == DrawKind::Clear)
+    cleared_ = op.target;
+  else if (op.key.kind != DrawKind::Copy && op.target == cleared_)
+    cleared_ = nullptr;
+}
+
+void Renderer::CarryOut(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
   if (k.kind == DrawKind::Cell) {
@@ -836,17 +884,23 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
   const auto sampling = static_cast<Sampling>(k.sampling);
-  if (sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
+  // A picture of one colour gives that colour however it is sampled.
+  const bool fill = k.kind == DrawKind::Fill || op.source->colour;
+  if (!fill && sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
-  if (k.kind == DrawKind::Fill) {
-    tint[0] = ((k.color >> 16) & 0xff) / 255.0f;
-    tint[1] = ((k.color >> 8) & 0xff) / 255.0f;
-    tint[2] = (k.color & 0xff) / 255.0f;
+  if (fill) {
+    const std::uint32_t colour = k.kind == DrawKind::Fill ? k.color : *op.source->colour;
+    tint[0] = ((colour >> 16) & 0xff) / 255.0f;
+    tint[1] = ((colour >> 8) & 0xff) / 255.0f;
+    tint[2] = (colour & 0xff) / 255.0f;
   }
-  const bool plain = k.kind == DrawKind::Fill ||
-                     (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
-  if (plain) {
+  const bool plain = fill || (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
+  if (fill) {
+    glUseProgram(fillProgram_.get());
+    glUniform2f(fillTargetSizeLoc_, static_cast<float>(target->width),
+                static_cast<float>(target->height));
+  } else if (plain) {
     glUseProgram(plainProgram_.get());
     glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
                 static_cast<float>(target->height));
@@ -866,8 +920,19 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
     sampler = trilinear_.get();
   }
   glBindSampler(0, sampler);
+  // Faded over the black an opaque target is cleared to, an opaque picture
+  // is the picture darkened: drawn so, nothing is read back or blended,
+  // which halves a full-screen pass on the software rasteriser (the title's
+  // backdrop under its fade-out). Both round the same product, to the bit.
+  const bool darkened =
+      plain && k.opacity < 1.0f && target == cleared_ && !target->hasAlpha && op.source->opaque;
+  if (darkened) {
+    for (int c = 0; c < 3; ++c) tint[c] *= k.opacity;
+    tint[3] = 1.0f;
+  }
+  if (fill || darkened) glUniform4fv(fill ? fillTintLoc_ : plainTintLoc_, 1, tint);
   // At full opacity an opaque result replaces what is below, blended or not.
-  SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
+  SetBlending(!darkened && !(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
   Stream(vertices, k.vertexCount);
   glBindSampler(0, 0);
 }
@@ -928,11 +993,35 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
   SetBlending(false);
   Stream(logical.data(), 6);
-  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
   // Where it lands on the target; rows of both are stored top first.
   const ViewRect to =
       RectOnDevice(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                    static_cast<int>(y1 - y0), target->scale);
+  // Faded (the title under its fade-out) as a shader pass is: by the kit's
+  // opacity, whatever alpha the shader gave. Over the copy of the screen it
+  // reads, taken just before, what it is blended with is that copy: blended
+  // here at 640 x 480, the stretch then replaces what is below instead of
+  // blending with it, a full-screen blend saved.
+  const Surface* copy = k.opacity < 1.0f ? CopiedJustBefore(op, to) : nullptr;
+  if (copy != nullptr) {
+    glUseProgram(plainProgram_.get());
+    glUniform2f(plainTargetSizeLoc_, static_cast<float>(kScreenWidth),
+                static_cast<float>(kScreenHeight));
+    glUniform4f(plainTintLoc_, 1, 1, 1, 1);
+    glBlendColor(0, 0, 0, 1.0f - k.opacity);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    SetBlending(true);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy->texture.get());
+    glBindSampler(0, 0);  // the texture's own bilinear filtering
+    const float cw = static_cast<float>(copy->width) / copy->scale.x;
+    const float ch = static_cast<float>(copy->height) / copy->scale.y;
+    const auto under = UprightQuad(x0, y0, x1, y1, x0 / cw, y0 / ch, x1 / cw, y1 / ch);
+    Stream(under.data(), 6);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlending(false);
+  }
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
   // Stretched onto the target's pixels by a textured quad, bilinear: a copy
   // the software rasteriser does along its fast path for plain quads (a
   // framebuffer blit costs it a full shader pass).
@@ -941,9 +1030,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
               static_cast<float>(target->height));
   glUniform4f(plainTintLoc_, 1, 1, 1, 1);
-  // Faded (the title under its fade-out) as a shader pass is: by the kit's
-  // opacity, whatever alpha the shader gave.
-  if (k.opacity < 1.0f) {
+  if (k.opacity < 1.0f && copy == nullptr) {
     glBlendColor(0, 0, 0, k.opacity);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     SetBlending(true);
@@ -962,11 +1049,29 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   return true;
 }
 
+const Surface* Renderer::CopiedJustBefore(const DrawOp& op, const ViewRect& area) const {
+  const auto& ops = frame_.ops();
+  if (ops.empty() || &op <= &ops.front() || &op > &ops.back()) return nullptr;
+  const DrawOp& before = *(&op - 1);
+  const auto& r = before.key.rect;
+  // Copied in place, unscaled, from where the shader's rectangle lands.
+  const bool covers = r[0] == r[4] && r[1] == r[5] && r[2] == r[6] && r[3] == r[7] &&
+                      r[0] <= area.x && r[1] <= area.y && r[0] + r[2] >= area.x + area.width &&
+                      r[1] + r[3] >= area.y + area.height;
+  if (before.key.kind != DrawKind::Copy || before.target != op.target || !covers ||
+      before.source != op.stages[0] || before.source->scale != op.target->scale)
+    return nullptr;
+  return before.source;
+}
+
 bool Renderer::DrawResampled(const DrawOp& op) {
   const DrawKey& k = op.key;
   const Surface& source = *op.source;
   const auto sampling = static_cast<Sampling>(k.sampling);
   if (source.framebuffer || k.vertexCount != 6 || sampling == Sampling::Nearest) return false;
+  // Faded, a picture of one colour is filled in (DrawQuads) for less than
+  // a copy of it costs to blend.
+  if (source.colour && k.opacity < 1.0f) return false;
   // A picture drawn smaller is read from its levels, eight texels a pixel:
   // kept as drawn, at any scale and on any fraction of a pixel, it costs a
   // copy instead. At 640 x 480 only such draws are kept, and only where the
@@ -1228,6 +1333,7 @@ bool Renderer::ReadAgain(Surface& s) {
   }
   s.texture = NewTexture(texels->w, texels->h, texels->pixels, texels->pitch / 4);
   s.opaque = AllOpaque(*texels);
+  s.colour = s.opaque ? OneColour(*texels) : std::nullopt;
   s.clearCorners = s.opaque ? 0
                             : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
                                            texels->w, texels->h, texels->pitch, 3);

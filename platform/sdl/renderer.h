@@ -159,7 +159,9 @@ class Renderer {
   void KeepLevelsFrom(Surface& s, int first);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
+  // Carries out one operation (CarryOut) and keeps `cleared_`.
   void Execute(const DrawOp& op);
+  void CarryOut(const DrawOp& op);
   // The clear at `i` is painted over at once by the operation after it.
   bool Hidden(std::size_t i) const;
   // Draws the frame into the changed boxes only, the rest of the back buffer
@@ -180,6 +182,9 @@ class Renderer {
   // A pixel shader's rectangle on a back buffer larger than 640 x 480,
   // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
   bool DrawShaderAtLogicalSize(const DrawOp& op);
+  // The screen copied into by the operation just before `op`, when that copy
+  // is `op`'s first texture and holds what `op` lands on over `area`.
+  const Surface* CopiedJustBefore(const DrawOp& op, const ViewRect& area) const;
   // `source` filtered as `key` says into a picture of the key's size.
   std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key, const Surface& target);
   // The part `uv` of `source` through the sharp filter of pictures drawn on
@@ -209,8 +214,10 @@ class Renderer {
   GlProgram droppedProgram_;  // program_ for pictures that let go of levels
   GLint droppedTargetSizeLoc_ = -1, droppedTintLoc_ = -1, droppedKeepAlphaLoc_ = -1,
         droppedCellLoc_ = -1, droppedLoc_ = -1, undropLoc_ = -1;
-  GlProgram plainProgram_;  // for texel-for-texel draws and fills
+  GlProgram plainProgram_;  // for texel-for-texel draws
   GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
+  GlProgram fillProgram_;  // for fills and pictures of one colour
+  GLint fillTargetSizeLoc_ = -1, fillTintLoc_ = -1;
   // For pictures filtered to a device size (DrawCubic), which only a back
   // buffer larger than 640 x 480 has: linked at its first use.
   GlProgram cubicProgram_;
@@ -250,8 +257,11 @@ class Renderer {
   ResampledPictures resampled_;
   Surface shaderScratch_;           // where DrawShaderAtLogicalSize runs a shader
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
-  std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
-  bool lastValid_ = false;          // last_ is what the back buffer holds
+  // The target whose last operation carried out was a clear: black under
+  // anything drawn on it next.
+  const Surface* cleared_ = nullptr;
+  std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
+  bool lastValid_ = false;      // last_ is what the back buffer holds
   bool blending_ = true;
   bool canCopyImages_ = false;   // the driver copies between textures directly
   bool canStoreLevels_ = false;  // textures can be made with all their levels at once

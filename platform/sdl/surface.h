@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/gl_objects.h"
@@ -25,7 +26,11 @@ struct Surface : std::enable_shared_from_this<Surface> {
   // window's scale.
   ViewScale scale;
   bool hasAlpha = true;
-  bool opaque = false;     // every texel has full alpha: blending changes nothing
+  bool opaque = false;  // every texel has full alpha: blending changes nothing
+  // 0xRRGGBB of a picture read from a file whose texels are all that one
+  // opaque colour (the black a fade lays over the screen); reset when
+  // anything is drawn into it.
+  std::optional<std::uint32_t> colour;
   bool mipmapped = false;  // levels made on its first down-scaled draw
   // The picture file it was decoded from, read again when a draw needs a
   // level it let go (picture_levels.h); empty for everything else (screens,

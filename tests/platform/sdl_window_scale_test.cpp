@@ -514,6 +514,73 @@ TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
   }
 }
 
+// The title's ripple reads a copy of the screen taken just before it; faded,
+// it must show what blending with the screen shows, also where something was
+// drawn between the copy and the pass.
+TEST_F(SdlWindowScaleTest, AFadedShaderPassOverItsOwnCopyBlendsWithTheScreen) {
+  const std::string source =
+      "#version 330 core\n"
+      "in vec2 uv;\nout vec4 fragColor;\nuniform sampler2D tex0;\nuniform vec4 c[32];\n"
+      "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 0.0); }\n";
+  const auto shader = kit_->LoadPixelShader(Text("add.pso", source).c_str());
+  ASSERT_TRUE(shader.valid());
+  const auto v = ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}});
+  struct Case {
+    const char* what;
+    int copied;    // the screen when it is copied
+    bool between;  // green over the left half after the copy
+    Rgba left, right;
+  };
+  // The pass adds blue to the copy and is drawn at 64 of 255.
+  const Case cases[] = {
+      {"over its copy", 0xff0000, false, {255, 0, 64, 255}, {255, 0, 64, 255}},
+      {"a draw between", 0xffff00, true, {64, 255, 64, 255}, {255, 255, 64, 255}},
+  };
+  for (const Scale& scale : kScales) {
+    UseScale(scale);
+    const ScreenHandle copy = kit_->MakeScreen(640, 480, false);
+    ASSERT_TRUE(copy.valid());
+    for (const Case& c : cases) {
+      kit_->ClearScreen();
+      kit_->DrawBox(0, 0, 640, 480, c.copied, true);
+      ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
+      if (c.between) kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
+      kit_->SetBlendMode(kBlendAlpha, 64);
+      ASSERT_EQ(kit_->SetPixelShader(shader), 0);
+      kit_->SetShaderTexture(0, copy);
+      kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
+      ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
+      kit_->SetShaderTexture(0, kInvalidHandle);
+      kit_->SetBlendMode(kBlendNone, 255);
+      const int y = scale.windowH / 2;
+      for (const auto& [x, want] :
+           {std::pair{scale.windowW / 4, c.left}, std::pair{scale.windowW * 3 / 4, c.right}}) {
+        const Rgba p = DevicePixel(x, y);
+        for (std::size_t i = 0; i < 3; ++i)
+          EXPECT_NEAR(p[i], want[i], 1) << c.what << " at scale " << scale.s << ", x " << x;
+      }
+      kit_->FlipScreen();
+    }
+    ASSERT_EQ(kit_->DeleteImage(copy), 0);
+  }
+}
+
+// Faded, a picture of one colour is filled in with it at any density: its
+// denser files are not read for the draw.
+TEST_F(SdlWindowScaleTest, AFadedPictureOfOneColourReadsNoDenserFile) {
+  const std::string path = Png("one.png", 8, 6, std::vector<fixture::Rgba>(48, kRed));
+  Png("one@2x.png", 16, 12, std::vector<fixture::Rgba>(192, kGreen));
+  Png("one@3x.png", 24, 18, std::vector<fixture::Rgba>(432, kBlue));
+  const auto image = kit_->LoadImage(path.c_str());
+  ASSERT_TRUE(image.valid());
+  UseScale(kScales[2]);
+  kit_->SetBlendMode(kBlendAlpha, 128);
+  kit_->DrawImage(100, 100, image, true);
+  kit_->SetBlendMode(kBlendNone, 255);
+  EXPECT_EQ(DevicePixel(230, 230), (Rgba{128, 0, 0, 255}));
+  EXPECT_EQ(ReadFileCounts(*kit_)->pictureDecodes, 1);
+}
+
 // A shader's row values follow the rows of the 640 x 480 screen at every
 // scale: a full-screen pass (run at 640 x 480 and stretched) and a draw made
 // at the window's own pixels (one triangle, which is not stretched) alike.
