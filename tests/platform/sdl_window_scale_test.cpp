@@ -75,6 +75,28 @@ class SdlWindowScaleTest : public SdlFixture {
     }
     return v;
   }
+  // An 8 x 6 picture whose 1x file is red, @2x green and @3x blue: the
+  // colour drawn tells the file read.
+  ImageHandle ThreeDensities(const std::string& stem) {
+    const std::string path =
+        Png((stem + ".png").c_str(), 8, 6, std::vector<fixture::Rgba>(48, kRed));
+    Png((stem + "@2x.png").c_str(), 16, 12, std::vector<fixture::Rgba>(192, kGreen));
+    Png((stem + "@3x.png").c_str(), 24, 18, std::vector<fixture::Rgba>(432, kBlue));
+    return kit_->LoadImage(path.c_str());
+  }
+  // The whole screen as two triangles.
+  static std::vector<ShaderVertex> WholeScreen() {
+    return ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}});
+  }
+  // A shader that adds register 23 to its stage 0 and gives alpha 0, which
+  // the kit's opacity must override.
+  ShaderHandle AddingShader() {
+    const std::string source =
+        "#version 330 core\n"
+        "in vec2 uv;\nout vec4 fragColor;\nuniform sampler2D tex0;\nuniform vec4 c[32];\n"
+        "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 0.0); }\n";
+    return kit_->LoadPixelShader(Text("add.pso", source).c_str());
+  }
   // A black picture for a shader's stage 0, so that what it draws is its own.
   ImageHandle BlackPicture() {
     const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
@@ -118,10 +140,7 @@ TEST_F(SdlWindowScaleTest, TilesStripCellsAndOrbsMeetWithoutSeams) {
 // A picture whose 1x file is red, @2x green and @3x blue shows which file a
 // draw samples: the least dense that covers the pixels it spans.
 TEST_F(SdlWindowScaleTest, DrawsSampleTheLeastDenseFileThatCoversThem) {
-  const std::string path = Png("pic.png", 8, 6, std::vector<fixture::Rgba>(48, kRed));
-  Png("pic@2x.png", 16, 12, std::vector<fixture::Rgba>(192, kGreen));
-  Png("pic@3x.png", 24, 18, std::vector<fixture::Rgba>(432, kBlue));
-  const auto image = kit_->LoadImage(path.c_str());
+  const auto image = ThreeDensities("pic");
   ASSERT_TRUE(image.valid());
   // Drawn one to one in a 640 x 480 window, the denser files are never read.
   kit_->DrawImage(100, 100, image, true);
@@ -211,12 +230,7 @@ TEST_F(SdlWindowScaleTest, DenserFilesAreReadAheadInTheTimeFramesSpare) {
   };
   std::array<ImageHandle, 2> images{};
   for (int i = 0; i < 2; ++i) {
-    const std::string stem = "pic" + std::to_string(i);
-    const std::string path =
-        Png((stem + ".png").c_str(), 8, 6, std::vector<fixture::Rgba>(48, kRed));
-    Png((stem + "@2x.png").c_str(), 16, 12, std::vector<fixture::Rgba>(192, kGreen));
-    Png((stem + "@3x.png").c_str(), 24, 18, std::vector<fixture::Rgba>(432, kBlue));
-    images[static_cast<std::size_t>(i)] = kit_->LoadImage(path.c_str());
+    images[static_cast<std::size_t>(i)] = ThreeDensities("pic" + std::to_string(i));
   }
   flipUntil([] { return false; });
   EXPECT_EQ(counts().pictureDecodes, 2) << "a 640 x 480 window read a denser file";
@@ -485,16 +499,12 @@ TEST_F(SdlWindowScaleTest, AFilteredPictureOutlivesAnAbsenceAndGoesWithItsPictur
 // 640 x 480 and stretched in a larger window; under the title's fade-out it
 // is drawn at part strength, which must hold there too.
 TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
-  const std::string source =
-      "#version 330 core\n"
-      "in vec2 uv;\nout vec4 fragColor;\nuniform sampler2D tex0;\nuniform vec4 c[32];\n"
-      "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 0.0); }\n";
-  const auto shader = kit_->LoadPixelShader(Text("flat.pso", source).c_str());
+  const auto shader = AddingShader();
   ASSERT_TRUE(shader.valid());
   // Black, so that the colour is the register's.
   const auto black = BlackPicture();
   ASSERT_TRUE(black.valid());
-  const auto v = ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}});
+  const auto v = WholeScreen();
   for (const Scale& scale : kScales) {
     UseScale(scale);
     kit_->SetBlendMode(kBlendNone, 255);
@@ -518,13 +528,9 @@ TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
 // it must show what blending with the screen shows, also where something was
 // drawn between the copy and the pass.
 TEST_F(SdlWindowScaleTest, AFadedShaderPassOverItsOwnCopyBlendsWithTheScreen) {
-  const std::string source =
-      "#version 330 core\n"
-      "in vec2 uv;\nout vec4 fragColor;\nuniform sampler2D tex0;\nuniform vec4 c[32];\n"
-      "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 0.0); }\n";
-  const auto shader = kit_->LoadPixelShader(Text("add.pso", source).c_str());
+  const auto shader = AddingShader();
   ASSERT_TRUE(shader.valid());
-  const auto v = ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}});
+  const auto v = WholeScreen();
   struct Case {
     const char* what;
     int copied;    // the screen when it is copied
@@ -568,10 +574,7 @@ TEST_F(SdlWindowScaleTest, AFadedShaderPassOverItsOwnCopyBlendsWithTheScreen) {
 // Faded, a picture of one colour is filled in with it at any density: its
 // denser files are not read for the draw.
 TEST_F(SdlWindowScaleTest, AFadedPictureOfOneColourReadsNoDenserFile) {
-  const std::string path = Png("one.png", 8, 6, std::vector<fixture::Rgba>(48, kRed));
-  Png("one@2x.png", 16, 12, std::vector<fixture::Rgba>(192, kGreen));
-  Png("one@3x.png", 24, 18, std::vector<fixture::Rgba>(432, kBlue));
-  const auto image = kit_->LoadImage(path.c_str());
+  const auto image = ThreeDensities("one");
   ASSERT_TRUE(image.valid());
   UseScale(kScales[2]);
   kit_->SetBlendMode(kBlendAlpha, 128);
@@ -607,10 +610,8 @@ TEST_F(SdlWindowScaleTest, ShaderRowValuesLandOnTheirRowsAtEveryScale) {
     const char* name;
     std::vector<ShaderVertex> v;
   };
-  const Pass passes[] = {
-      {"full-screen pass",
-       ScreenVertices({{0, 0}, {640, 0}, {640, 480}, {0, 0}, {640, 480}, {0, 480}})},
-      {"one triangle", ScreenVertices({{0, 0}, {1280, 0}, {0, 960}})}};
+  const Pass passes[] = {{"full-screen pass", WholeScreen()},
+                         {"one triangle", ScreenVertices({{0, 0}, {1280, 0}, {0, 960}})}};
   for (const Scale& scale : kScales) {
     for (const Pass& pass : passes) {
       // A stretched pass shows a row's own value only where the middles of
