@@ -17,6 +17,8 @@ namespace {
 
 // Positions arrive in device pixels of the target, y down. Targets are stored top row
 // first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
+constexpr float kUntinted[4] = {1, 1, 1, 1};
+
 constexpr const char* kVertexBody = R"(in vec2 position;
 in vec2 texCoord;
 uniform vec2 targetSize;
@@ -383,7 +385,7 @@ bool Renderer::Init() {
   reloads_ = 0;
   glEnable(GL_BLEND);
   blending_ = true;
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BlendAsUsual();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   target_ = &backBuffer_;
@@ -785,6 +787,23 @@ void Renderer::BindForDrawing(Surface* target) {
   glViewport(0, 0, target->width, target->height);
 }
 
+void Renderer::BlendAsUsual() {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::BlendByConstant(float alpha) {
+  glBlendColor(0, 0, 0, alpha);
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+  SetBlending(true);
+}
+
+void Renderer::UsePlainProgram(const Surface& target, const float* tint) {
+  glUseProgram(plainProgram_.get());
+  glUniform2f(plainTargetSizeLoc_, static_cast<float>(target.width),
+              static_cast<float>(target.height));
+  glUniform4fv(plainTintLoc_, 1, tint);
+}
+
 void Renderer::SetBlending(bool on) {
   if (on == blending_) return;
   if (on)
@@ -867,14 +886,12 @@ void Renderer::CarryOut(const DrawOp& op) {
                 1.0f / target->scale.y);
       // The shader's own alpha is not a blend factor; the kit's opacity is.
       if (k.opacity < 1.0f) {
-        glBlendColor(0, 0, 0, k.opacity);
-        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-        SetBlending(true);
+        BlendByConstant(k.opacity);
       } else {
         SetBlending(false);
       }
       Stream(frame_.vertices(k.firstVertex), k.vertexCount);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      BlendAsUsual();
       return;
     }
   }
@@ -896,15 +913,23 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
     tint[2] = (colour & 0xff) / 255.0f;
   }
   const bool plain = fill || (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
+  // Faded over the black an opaque target is cleared to, an opaque picture
+  // is the picture darkened: drawn so, nothing is read back or blended,
+  // which halves a full-screen pass on the software rasteriser (the title's
+  // backdrop under its fade-out). Both round the same product, to the bit.
+  const bool darkened =
+      plain && k.opacity < 1.0f && target == cleared_ && !target->hasAlpha && op.source->opaque;
+  if (darkened) {
+    for (int c = 0; c < 3; ++c) tint[c] *= k.opacity;
+    tint[3] = 1.0f;
+  }
   if (fill) {
     glUseProgram(fillProgram_.get());
     glUniform2f(fillTargetSizeLoc_, static_cast<float>(target->width),
                 static_cast<float>(target->height));
+    glUniform4fv(fillTintLoc_, 1, tint);
   } else if (plain) {
-    glUseProgram(plainProgram_.get());
-    glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
-                static_cast<float>(target->height));
-    glUniform4fv(plainTintLoc_, 1, tint);
+    UsePlainProgram(*target, tint);
   } else {
     UseFilteringProgram(*op.source, *target, tint, k.keepAlpha,
                         k.kind == DrawKind::Cell ? vertices : nullptr);
@@ -920,17 +945,6 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
     sampler = trilinear_.get();
   }
   glBindSampler(0, sampler);
-  // Faded over the black an opaque target is cleared to, an opaque picture
-  // is the picture darkened: drawn so, nothing is read back or blended,
-  // which halves a full-screen pass on the software rasteriser (the title's
-  // backdrop under its fade-out). Both round the same product, to the bit.
-  const bool darkened =
-      plain && k.opacity < 1.0f && target == cleared_ && !target->hasAlpha && op.source->opaque;
-  if (darkened) {
-    for (int c = 0; c < 3; ++c) tint[c] *= k.opacity;
-    tint[3] = 1.0f;
-  }
-  if (fill || darkened) glUniform4fv(fill ? fillTintLoc_ : plainTintLoc_, 1, tint);
   // At full opacity an opaque result replaces what is below, blended or not.
   SetBlending(!darkened && !(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
   Stream(vertices, k.vertexCount);
@@ -1004,13 +1018,8 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   // blending with it, a full-screen blend saved.
   const Surface* copy = k.opacity < 1.0f ? CopiedJustBefore(op, to) : nullptr;
   if (copy != nullptr) {
-    glUseProgram(plainProgram_.get());
-    glUniform2f(plainTargetSizeLoc_, static_cast<float>(kScreenWidth),
-                static_cast<float>(kScreenHeight));
-    glUniform4f(plainTintLoc_, 1, 1, 1, 1);
-    glBlendColor(0, 0, 0, 1.0f - k.opacity);
-    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-    SetBlending(true);
+    UsePlainProgram(shaderScratch_, kUntinted);
+    BlendByConstant(1.0f - k.opacity);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copy->texture.get());
     glBindSampler(0, 0);  // the texture's own bilinear filtering
@@ -1018,7 +1027,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
     const float ch = static_cast<float>(copy->height) / copy->scale.y;
     const auto under = UprightQuad(x0, y0, x1, y1, x0 / cw, y0 / ch, x1 / cw, y1 / ch);
     Stream(under.data(), 6);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BlendAsUsual();
     SetBlending(false);
   }
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
@@ -1026,15 +1035,8 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   // the software rasteriser does along its fast path for plain quads (a
   // framebuffer blit costs it a full shader pass).
   BindForDrawing(target);
-  glUseProgram(plainProgram_.get());
-  glUniform2f(plainTargetSizeLoc_, static_cast<float>(target->width),
-              static_cast<float>(target->height));
-  glUniform4f(plainTintLoc_, 1, 1, 1, 1);
-  if (k.opacity < 1.0f && copy == nullptr) {
-    glBlendColor(0, 0, 0, k.opacity);
-    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-    SetBlending(true);
-  }
+  UsePlainProgram(*target, kUntinted);
+  if (k.opacity < 1.0f && copy == nullptr) BlendByConstant(k.opacity);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shaderScratch_.texture.get());
   glBindSampler(0, 0);  // the texture's own bilinear filtering
@@ -1044,7 +1046,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   const float v0 = y0 / kScreenHeight, v1 = y1 / kScreenHeight;
   const auto stretched = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   Stream(stretched.data(), 6);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BlendAsUsual();
   ++passes_;
   return true;
 }

@@ -159,6 +159,13 @@ class Renderer {
   void KeepLevelsFrom(Surface& s, int first);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
+  // The blend every draw has unless it says otherwise: by the source's alpha.
+  void BlendAsUsual();
+  // Blends by `alpha` whatever alpha the source has (the kit's opacity over
+  // a shader's output, or an opaque picture's).
+  void BlendByConstant(float alpha);
+  // The program for texel-for-texel draws, in use for `target`.
+  void UsePlainProgram(const Surface& target, const float* tint);
   // Carries out one operation (CarryOut) and keeps `cleared_`.
   void Execute(const DrawOp& op);
   void CarryOut(const DrawOp& op);

@@ -11,8 +11,9 @@
 # The same screens are also measured full screen on a 1920 x 1080 display,
 # where the game draws at 1440 x 1080 device pixels between black bars: the
 # figures named fs-*, their "x empty" against the empty frame at that size
-# (fs-empty). fs-title-fade is the route's title, the click's fade included. The result screen, still once its figures are up, stands for a
-# still screen there.
+# (fs-empty). fs-title-fade is the route's title, the click's fade included.
+# The result screen, still once its figures are up, stands for a still screen
+# there.
 #
 # BENCH_CHARACTERS lists the characters whose routes are played (1 to 4,
 # default 1). The first battle is the same for all four but for pictures of
