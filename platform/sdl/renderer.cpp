@@ -712,26 +712,92 @@ void Renderer::Flush() { FlushTo(frame_.ops().size()); }
 
 void Renderer::FlushTo(std::size_t end) {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < end; ++carriedOut_)
-    if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
+  if (carriedOut_ == 0)
+    if (const auto capture = FindLogicalCapture(frame_, end, backBuffer_))
+      CaptureAtLogicalSize(*capture);
+  for (; carriedOut_ < end; ++carriedOut_) {
+    const DrawOp& op = ops[carriedOut_];
+    if (!Hidden(carriedOut_)) Execute(op, frame_.vertices(op.key.firstVertex));
+  }
 }
 
 void Renderer::FlushWithin(const ChangedArea& area) {
-  const auto& ops = frame_.ops();
   glEnable(GL_SCISSOR_TEST);
-  for (std::size_t b = 0; b < area.size(); ++b) {
-    clip_ = &area[b];
-    cleared_ = nullptr;
-    // Target rows are stored top row first, so pixel rows are GL's rows.
-    glScissor(clip_->x0, clip_->y0, clip_->x1 - clip_->x0, clip_->y1 - clip_->y0);
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-      const PixelBox bounds = OpBounds(frame_, ops[i], backBuffer_.width, backBuffer_.height);
-      if (!Intersection(bounds, *clip_).empty() && !Hidden(i)) Execute(ops[i]);
-    }
-  }
+  for (std::size_t b = 0; b < area.size(); ++b) DrawWithin(area[b], frame_.ops().size());
   clip_ = nullptr;
   glDisable(GL_SCISSOR_TEST);
-  carriedOut_ = ops.size();
+  carriedOut_ = frame_.ops().size();
+}
+
+void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
+  const auto& ops = frame_.ops();
+  clip_ = &box;
+  cleared_ = nullptr;
+  // Target rows are stored top row first, so pixel rows are GL's rows.
+  glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  for (std::size_t i = 0; i < end; ++i) {
+    const PixelBox bounds = OpBounds(frame_, ops[i], backBuffer_.width, backBuffer_.height);
+    if (!Intersection(bounds, box).empty() && !Hidden(i))
+      Execute(ops[i], frame_.vertices(ops[i].key.firstVertex));
+  }
+}
+
+void Renderer::CaptureAtLogicalSize(const LogicalCapture& capture) {
+  const auto& ops = frame_.ops();
+  Surface& copy = *ops[capture.copy].source;
+  if (!copy.scale.unit()) {
+    // From now on the copy is kept at 640 x 480; a resize makes it at the
+    // window's scale again, and a copy taken otherwise is scaled on the way.
+    const int w = static_cast<int>(std::lround(copy.width / copy.scale.x));
+    const int h = static_cast<int>(std::lround(copy.height / copy.scale.y));
+    if (!MakeTarget(copy, w, h)) return;
+    copy.scale = {};
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelBox& box : BorderAround(capture.covered, backBuffer_.width, backBuffer_.height))
+    if (!box.empty()) DrawWithin(box, capture.copy);
+  clip_ = nullptr;
+  glDisable(GL_SCISSOR_TEST);
+  cleared_ = nullptr;
+  for (std::size_t i = 0; i < capture.copy; ++i)
+    if (!Hidden(i)) ExecuteInLogicalPixels(ops[i], copy);
+  NoteCopyCarriedOut(ops[capture.copy]);
+  carriedOut_ = capture.copy + 1;
+}
+
+void Renderer::ExecuteInLogicalPixels(const DrawOp& op, Surface& into) {
+  DrawOp moved = op;
+  moved.target = &into;
+  std::array<DrawVertex, 6> logical{};
+  // Kept alive while it is drawn.
+  std::shared_ptr<Surface> base;
+  if (op.key.kind == DrawKind::Cell || op.key.kind == DrawKind::Fill) {
+    const ViewScale scale = op.target->scale;
+    const DrawVertex* v = frame_.vertices(op.key.firstVertex);
+    for (std::size_t i = 0; i < logical.size(); ++i)
+      logical[i] = {v[i].x / scale.x, v[i].y / scale.y, v[i].u, v[i].v};
+  }
+  if (op.key.kind == DrawKind::Cell) {
+    // The 1x picture a denser file stands in for, as a 640 x 480 screen
+    // draws it: texel for texel where it lands so, bilinear otherwise.
+    base = op.source->base.lock();
+    if (base && base->dropped == 0) moved.source = base.get();
+    const Surface& s = *moved.source;
+    const DrawVertex &tl = logical[0], &tr = logical[1], &br = logical[2], &bl = logical[5];
+    const bool oneToOne = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x &&
+                          Whole(tl.x) && Whole(tl.y) &&
+                          std::abs(tr.x - tl.x) == std::abs(tr.u - tl.u) * s.width &&
+                          std::abs(bl.y - tl.y) == std::abs(bl.v - tl.v) * s.height;
+    moved.key.sampling = static_cast<std::uint8_t>(oneToOne ? Sampling::Nearest : Sampling::Linear);
+  }
+  Execute(moved, logical.data());
+}
+
+void Renderer::NoteCopyCarriedOut(const DrawOp& op) {
+  if (lastCopy_.pending < frame_.ops().size() && &op == &frame_.ops()[lastCopy_.pending]) {
+    lastCopy_.done = true;
+    lastCopy_.pending = SIZE_MAX;
+  }
 }
 
 void Renderer::Settle() {
@@ -825,8 +891,8 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
   }
 }
 
-void Renderer::Execute(const DrawOp& op) {
-  CarryOut(op);
+void Renderer::Execute(const DrawOp& op, const DrawVertex* vertices) {
+  CarryOut(op, vertices);
   // A copy reads its target and leaves it as it was.
   if (op.key.kind == DrawKind::Clear)
     cleared_ = op.target;
@@ -834,12 +900,12 @@ void Renderer::Execute(const DrawOp& op) {
     cleared_ = nullptr;
 }
 
-void Renderer::CarryOut(const DrawOp& op) {
+void Renderer::CarryOut(const DrawOp& op, const DrawVertex* vertices) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
   if (k.kind == DrawKind::Cell) {
-    if (DrawResampled(op)) return;
-    if (CopyTexels(op, frame_.vertices(k.firstVertex))) return;
+    if (DrawResampled(op, vertices)) return;
+    if (CopyTexels(op, vertices)) return;
   }
   if (k.kind != DrawKind::Copy) ++passes_;
   switch (k.kind) {
@@ -849,10 +915,7 @@ void Renderer::CarryOut(const DrawOp& op) {
       glClear(GL_COLOR_BUFFER_BIT);
       return;
     case DrawKind::Copy: {
-      if (lastCopy_.pending < frame_.ops().size() && &op == &frame_.ops()[lastCopy_.pending]) {
-        lastCopy_.done = true;
-        lastCopy_.pending = SIZE_MAX;
-      }
+      NoteCopyCarriedOut(op);
       const auto& r = k.rect;
       glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
       if (r[2] == r[6] && r[3] == r[7]) {
@@ -878,7 +941,7 @@ void Renderer::CarryOut(const DrawOp& op) {
       return;
     }
     case DrawKind::Cell:  // not copied: drawn like a fill
-    case DrawKind::Fill: DrawQuads(op, frame_.vertices(k.firstVertex)); return;
+    case DrawKind::Fill: DrawQuads(op, vertices); return;
     case DrawKind::Shader: {
       if (DrawShaderAtLogicalSize(op)) return;
       BindForDrawing(target);
@@ -973,28 +1036,11 @@ void Renderer::UseShader(const DrawOp& op, float targetWidth, float targetHeight
 bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  if (target != &backBuffer_ || target->scale.unit() || k.vertexCount != 6) return false;
-  // Two triangles with their corners on one upright rectangle of whole
-  // logical pixels, each half of it.
+  if (target != &backBuffer_ || target->scale.unit()) return false;
+  const auto quad = ShaderQuadInLogicalPixels(frame_, op);
+  if (!quad) return false;
+  const auto [at, x0, y0, x1, y1] = *quad;
   const DrawVertex* v = frame_.vertices(k.firstVertex);
-  std::array<Point2, 6> at{};
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (std::size_t i = 0; i < at.size(); ++i) {
-    at[i] = {std::round(v[i].x / target->scale.x), std::round(v[i].y / target->scale.y)};
-    x0 = std::min(x0, at[i].x), x1 = std::max(x1, at[i].x);
-    y0 = std::min(y0, at[i].y), y1 = std::max(y1, at[i].y);
-  }
-  float area = 0;
-  for (std::size_t t = 0; t < 6; t += 3) {
-    for (std::size_t i = t; i < t + 3; ++i)
-      if ((at[i].x != x0 && at[i].x != x1) || (at[i].y != y0 && at[i].y != y1)) return false;
-    area += std::abs((at[t + 1].x - at[t].x) * (at[t + 2].y - at[t].y) -
-                     (at[t + 2].x - at[t].x) * (at[t + 1].y - at[t].y)) /
-            2;
-  }
-  const bool sameHalf = (at[0].x + at[1].x + at[2].x == at[3].x + at[4].x + at[5].x) &&
-                        (at[0].y + at[1].y + at[2].y == at[3].y + at[4].y + at[5].y);
-  if (x1 <= x0 || y1 <= y0 || area != (x1 - x0) * (y1 - y0) || sameHalf) return false;
 
   if (shaderScratch_.width != kScreenWidth || shaderScratch_.height != kScreenHeight) {
     shaderScratch_.hasAlpha = false;
@@ -1056,17 +1102,18 @@ const Surface* Renderer::CopiedJustBefore(const DrawOp& op, const ViewRect& area
   if (ops.empty() || &op <= &ops.front() || &op > &ops.back()) return nullptr;
   const DrawOp& before = *(&op - 1);
   const auto& r = before.key.rect;
-  // Copied in place, unscaled, from where the shader's rectangle lands.
-  const bool covers = r[0] == r[4] && r[1] == r[5] && r[2] == r[6] && r[3] == r[7] &&
-                      r[0] <= area.x && r[1] <= area.y && r[0] + r[2] >= area.x + area.width &&
-                      r[1] + r[3] >= area.y + area.height;
-  if (before.key.kind != DrawKind::Copy || before.target != op.target || !covers ||
-      before.source != op.stages[0] || before.source->scale != op.target->scale)
+  if (before.key.kind != DrawKind::Copy || before.target != op.target ||
+      before.source != op.stages[0])
     return nullptr;
-  return before.source;
+  // Copied whole (at any scale), or in place and unscaled from where the
+  // shader's rectangle lands.
+  const bool inPlace = before.source->scale == op.target->scale && r[0] == r[4] && r[1] == r[5] &&
+                       r[2] == r[6] && r[3] == r[7] && r[0] <= area.x && r[1] <= area.y &&
+                       r[0] + r[2] >= area.x + area.width && r[1] + r[3] >= area.y + area.height;
+  return inPlace || CopiesWholeScreen(before) ? before.source : nullptr;
 }
 
-bool Renderer::DrawResampled(const DrawOp& op) {
+bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* vertices) {
   const DrawKey& k = op.key;
   const Surface& source = *op.source;
   const auto sampling = static_cast<Sampling>(k.sampling);
@@ -1085,7 +1132,7 @@ bool Renderer::DrawResampled(const DrawOp& op) {
   if (sampling == Sampling::Linear && !CubicReady()) return false;
   // Upright, left to right and top to bottom; a mirrored picture reads its
   // texture from right to left.
-  const DrawVertex* v = frame_.vertices(k.firstVertex);
+  const DrawVertex* v = vertices;
   const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
   if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
         tl.y < br.y && tl.v < br.v))

@@ -24,6 +24,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/logical_capture.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/resampled_pictures.h"
 #include "platform/sdl/sdl_objects.h"
@@ -166,9 +167,22 @@ class Renderer {
   void BlendByConstant(float alpha);
   // The program for texel-for-texel draws, in use for `target`.
   void UsePlainProgram(const Surface& target, const float* tint);
-  // Carries out one operation (CarryOut) and keeps `cleared_`.
-  void Execute(const DrawOp& op);
-  void CarryOut(const DrawOp& op);
+  // Carries out one operation (CarryOut) with its quads' vertices (those in
+  // the frame, or moved) and keeps `cleared_`.
+  void Execute(const DrawOp& op, const DrawVertex* vertices);
+  void CarryOut(const DrawOp& op, const DrawVertex* vertices);
+  // Carries out the frame's operations before `end` that touch `box`, and
+  // there only; the scissor test is on.
+  void DrawWithin(const PixelBox& box, std::size_t end);
+  // What the frame draws before the copy of `capture`, drawn into the copy
+  // at 640 x 480 and on the back buffer only outside the pass's rectangle
+  // (logical_capture.h); the copy is then carried out.
+  void CaptureAtLogicalSize(const LogicalCapture& capture);
+  // A picture, box or clear of the back buffer drawn into `into`, a picture
+  // of 640 x 480 pixels, where it would land on a 640 x 480 screen.
+  void ExecuteInLogicalPixels(const DrawOp& op, Surface& into);
+  // The copy at `op` carried out: it may be left out when repeated.
+  void NoteCopyCarriedOut(const DrawOp& op);
   // The clear at `i` is painted over at once by the operation after it.
   bool Hidden(std::size_t i) const;
   // Draws the frame into the changed boxes only, the rest of the back buffer
@@ -185,7 +199,7 @@ class Renderer {
   // A filtered draw of a picture, upright on whole device pixels, from the
   // picture resampled once to that size (resampled_pictures.h). False when
   // the draw is not such a one or its picture is not made yet.
-  bool DrawResampled(const DrawOp& op);
+  bool DrawResampled(const DrawOp& op, const DrawVertex* vertices);
   // A pixel shader's rectangle on a back buffer larger than 640 x 480,
   // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
   bool DrawShaderAtLogicalSize(const DrawOp& op);

@@ -173,7 +173,7 @@ class SdlKit : public Backend {
   // The file's version at `density`, or null when it is missing, broken or
   // not that many times the 1x picture's size (said once on stderr).
   std::shared_ptr<Surface> LoadDensePicture(const std::string& path, int density,
-                                            const Surface& base);
+                                            const std::shared_ptr<Surface>& base);
   // The font to draw with for a handle (0 = the default font); id for the cache.
   Font* ResolveFont(FontHandle font, int& cacheId);
   // The face to draw `font` with at `size` device pixels.

@@ -48,7 +48,7 @@ SurfacePtr SdlKit::ReadPictureAgain(const std::string& path, int width, int heig
 }
 
 std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int density,
-                                                  const Surface& base) {
+                                                  const std::shared_ptr<Surface>& base) {
   const std::string dense = DensePath(path, density);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(dense, ec)) {
@@ -59,13 +59,14 @@ std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int d
   }
   auto surface = LoadPicture(dense.c_str());
   if (!surface) return nullptr;  // the file gate has named it
-  if (surface->width != density * base.width || surface->height != density * base.height) {
+  if (surface->width != density * base->width || surface->height != density * base->height) {
     files_.Reject(dense.c_str(), "not " + std::to_string(density) +
                                      " times the size of the picture; a less dense "
                                      "version is drawn instead");
     return nullptr;
   }
   surface->scale = {static_cast<float>(density), static_cast<float>(density)};
+  surface->base = base;
   renderer_->LeaveOutLargest(*surface);
   return surface;
 }
@@ -95,7 +96,7 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
     const auto i = static_cast<std::size_t>(density - 2);
     if (!files.tried[i]) {
       files.tried[i] = true;
-      files.surfaces[i] = LoadDensePicture(files.path, density, *cell->surface);
+      files.surfaces[i] = LoadDensePicture(files.path, density, cell->surface);
     }
     if (files.surfaces[i]) {
       scratch = ImageCell{files.surfaces[i], cell->x, cell->y, cell->width, cell->height};
@@ -128,7 +129,7 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
       continue;
     }
     const int decodes = pictures_.decodes();
-    std::shared_ptr<Surface> read = LoadDensePicture(files.path, density, base);
+    std::shared_ptr<Surface> read = LoadDensePicture(files.path, density, cell->surface);
     if (pictures_.decodes() > decodes && read) {
       // Larger files cost more a pixel: the guess follows the dearest
       // lately seen, so that a file read ahead is seldom the frame's undoing.

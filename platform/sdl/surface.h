@@ -32,6 +32,8 @@ struct Surface : std::enable_shared_from_this<Surface> {
   // anything is drawn into it.
   std::optional<std::uint32_t> colour;
   bool mipmapped = false;  // levels made on its first down-scaled draw
+  // For a picture's denser file: the 1x picture it stands in for.
+  std::weak_ptr<Surface> base;
   // The picture file it was decoded from, read again when a draw needs a
   // level it let go (picture_levels.h); empty for everything else (screens,
   // text rows, pictures drawn into), which keeps every level it has.
