@@ -43,30 +43,35 @@ bool CopiesWholeScreen(const DrawOp& copy) {
          r[3] == copy.target->height && r[4] == 0 && r[5] == 0;
 }
 
-std::optional<LogicalCapture> FindLogicalCapture(const DrawList& list, std::size_t end,
-                                                 const Surface& backBuffer) {
+std::optional<StretchedPass> FindStretchedPass(const DrawList& list, std::size_t end,
+                                               const Surface& backBuffer) {
   const auto& ops = list.ops();
   end = std::min(end, ops.size());
-  if (backBuffer.scale.unit() || end < 3 || ops[0].key.kind != DrawKind::Clear) return std::nullopt;
-  std::size_t c = 0;
-  while (c < end && ops[c].key.kind != DrawKind::Copy) ++c;
-  if (c + 1 >= end || ops[c].target != &backBuffer || !CopiesWholeScreen(ops[c]))
-    return std::nullopt;
-  const Surface* copy = ops[c].source;
-  for (std::size_t i = 0; i < c; ++i) {
-    const DrawOp& op = ops[i];
-    if (op.target != &backBuffer || op.key.kind == DrawKind::Shader || op.source == copy)
-      return std::nullopt;
+  if (backBuffer.scale.unit() || end < 2 || ops[0].key.kind != DrawKind::Clear) return std::nullopt;
+  std::size_t at = 0;
+  for (; at < end; ++at) {
+    const DrawKind kind = ops[at].key.kind;
+    if (ops[at].target != &backBuffer || kind == DrawKind::Copy || kind == DrawKind::Shader) break;
   }
-  for (const DrawOp& op : ops)
-    if (op.target == copy) return std::nullopt;
-  const DrawOp& pass = ops[c + 1];
-  if (pass.target != &backBuffer || pass.stages[0] != copy) return std::nullopt;
+  if (at == end || ops[at].target != &backBuffer) return std::nullopt;
+  const bool copied = ops[at].key.kind == DrawKind::Copy;
+  const Surface* copy = copied ? ops[at].source : nullptr;
+  if (copied) {
+    if (++at == end || !CopiesWholeScreen(ops[at - 1]) || ops[at].stages[0] != copy)
+      return std::nullopt;
+    for (const DrawOp& op : ops)
+      if (op.target == copy || (&op < &ops[at - 1] && op.source == copy)) return std::nullopt;
+  } else if (ops[at].key.opacity < 1.0f) {
+    return std::nullopt;
+  }
+  const DrawOp& pass = ops[at];
+  if (pass.target != &backBuffer) return std::nullopt;
   const auto quad = ShaderQuadInLogicalPixels(list, pass);
   if (!quad) return std::nullopt;
-  return LogicalCapture{c, RectOnDevice(static_cast<int>(quad->x0), static_cast<int>(quad->y0),
-                                        static_cast<int>(quad->x1 - quad->x0),
-                                        static_cast<int>(quad->y1 - quad->y0), backBuffer.scale)};
+  return StretchedPass{at, copied,
+                       RectOnDevice(static_cast<int>(quad->x0), static_cast<int>(quad->y0),
+                                    static_cast<int>(quad->x1 - quad->x0),
+                                    static_cast<int>(quad->y1 - quad->y0), backBuffer.scale)};
 }
 
 std::array<PixelBox, 4> BorderAround(const ViewRect& inner, int width, int height) {

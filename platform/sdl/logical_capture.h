@@ -1,10 +1,11 @@
 // A shader pass on a back buffer larger than 640 x 480 is run at 640 x 480
-// and stretched (the title's ripple). When it reads a whole copy of the
-// screen taken just before it, what was drawn before that copy shows only
-// twice: in the copy, which the pass reads at 640 x 480 anyway, and in the
-// border the stretch leaves. Drawn straight into a 640 x 480 copy, and on
-// the screen only in that border, it costs a fraction of the two passes at
-// the window's pixels it took (the picture, then the copy of it).
+// and stretched over its rectangle (the title's ripple), replacing what was
+// there. What the frame drew before it then shows only in the border the
+// stretch leaves, and, when the pass reads a whole copy of the screen taken
+// just before it, in that copy, which the pass reads at 640 x 480 anyway.
+// Drawn on the screen only in the border, and straight into a 640 x 480
+// copy, it costs a fraction of the passes at the window's pixels it took
+// (the picture, then the copy of it).
 #pragma once
 
 #include <array>
@@ -29,18 +30,20 @@ std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawList& list, const
 // A copy of the whole of its screen into its picture's top-left corner.
 bool CopiesWholeScreen(const DrawOp& copy);
 
-// Where a frame can take its copy at 640 x 480: the copy's index, and the
-// device pixels the pass that reads it lands on.
-struct LogicalCapture {
-  std::size_t copy = 0;
+// The pass at `at`, the device pixels it replaces, and whether the
+// operation before it is the copy it reads.
+struct StretchedPass {
+  std::size_t at = 0;
+  bool copied = false;
   ViewRect covered;
 };
 // The frame's operations before `end` must begin with a clear of the back
-// buffer, draw only pictures and boxes onto it up to a whole copy of it
-// that none of them reads, and follow the copy at once with a pass reading
-// it that is run at 640 x 480; nothing in the frame may draw into the copy.
-std::optional<LogicalCapture> FindLogicalCapture(const DrawList& list, std::size_t end,
-                                                 const Surface& backBuffer);
+// buffer and draw only pictures and boxes onto it up to the pass. Either a
+// whole copy of the screen comes first, which none of them reads, nothing in
+// the frame draws into, and the pass reads; or the pass is at full strength
+// (faded, it blends with what is below).
+std::optional<StretchedPass> FindStretchedPass(const DrawList& list, std::size_t end,
+                                               const Surface& backBuffer);
 
 // The parts of a `width` x `height` target outside `inner`: up to four
 // boxes, empty where `inner` reaches the edge.

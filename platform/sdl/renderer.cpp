@@ -713,8 +713,8 @@ void Renderer::Flush() { FlushTo(frame_.ops().size()); }
 void Renderer::FlushTo(std::size_t end) {
   const auto& ops = frame_.ops();
   if (carriedOut_ == 0)
-    if (const auto capture = FindLogicalCapture(frame_, end, backBuffer_))
-      CaptureAtLogicalSize(*capture);
+    if (const auto pass = FindStretchedPass(frame_, end, backBuffer_))
+      DrawBeforeStretchedPass(*pass);
   for (; carriedOut_ < end; ++carriedOut_) {
     const DrawOp& op = ops[carriedOut_];
     if (!Hidden(carriedOut_)) Execute(op, frame_.vertices(op.key.firstVertex));
@@ -742,27 +742,32 @@ void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
   }
 }
 
-void Renderer::CaptureAtLogicalSize(const LogicalCapture& capture) {
+void Renderer::DrawBeforeStretchedPass(const StretchedPass& pass) {
   const auto& ops = frame_.ops();
-  Surface& copy = *ops[capture.copy].source;
-  if (!copy.scale.unit()) {
+  const std::size_t before = pass.copied ? pass.at - 1 : pass.at;
+  Surface* copy = pass.copied ? ops[before].source : nullptr;
+  if (copy != nullptr && !copy->scale.unit()) {
     // From now on the copy is kept at 640 x 480; a resize makes it at the
     // window's scale again, and a copy taken otherwise is scaled on the way.
-    const int w = static_cast<int>(std::lround(copy.width / copy.scale.x));
-    const int h = static_cast<int>(std::lround(copy.height / copy.scale.y));
-    if (!MakeTarget(copy, w, h)) return;
-    copy.scale = {};
+    const int w = static_cast<int>(std::lround(copy->width / copy->scale.x));
+    const int h = static_cast<int>(std::lround(copy->height / copy->scale.y));
+    if (!MakeTarget(*copy, w, h)) return;
+    copy->scale = {};
   }
   glEnable(GL_SCISSOR_TEST);
-  for (const PixelBox& box : BorderAround(capture.covered, backBuffer_.width, backBuffer_.height))
-    if (!box.empty()) DrawWithin(box, capture.copy);
+  inBorder_ = true;
+  for (const PixelBox& box : BorderAround(pass.covered, backBuffer_.width, backBuffer_.height))
+    if (!box.empty()) DrawWithin(box, before);
+  inBorder_ = false;
   clip_ = nullptr;
   glDisable(GL_SCISSOR_TEST);
   cleared_ = nullptr;
-  for (std::size_t i = 0; i < capture.copy; ++i)
-    if (!Hidden(i)) ExecuteInLogicalPixels(ops[i], copy);
-  NoteCopyCarriedOut(ops[capture.copy]);
-  carriedOut_ = capture.copy + 1;
+  if (copy != nullptr) {
+    for (std::size_t i = 0; i < before; ++i)
+      if (!Hidden(i)) ExecuteInLogicalPixels(ops[i], *copy);
+    NoteCopyCarriedOut(ops[before]);
+  }
+  carriedOut_ = pass.at;
 }
 
 void Renderer::ExecuteInLogicalPixels(const DrawOp& op, Surface& into) {
@@ -1118,6 +1123,9 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* vertices) {
   const Surface& source = *op.source;
   const auto sampling = static_cast<Sampling>(k.sampling);
   if (source.framebuffer || k.vertexCount != 6 || sampling == Sampling::Nearest) return false;
+  // A few device pixels of it are filtered where they land for less than
+  // the whole picture costs to resample (the title's backdrop, 30 ms).
+  if (inBorder_) return false;
   // Faded, a picture of one colour is filled in (DrawQuads) for less than
   // a copy of it costs to blend.
   if (source.colour && k.opacity < 1.0f) return false;

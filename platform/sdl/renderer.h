@@ -174,10 +174,10 @@ class Renderer {
   // Carries out the frame's operations before `end` that touch `box`, and
   // there only; the scissor test is on.
   void DrawWithin(const PixelBox& box, std::size_t end);
-  // What the frame draws before the copy of `capture`, drawn into the copy
-  // at 640 x 480 and on the back buffer only outside the pass's rectangle
-  // (logical_capture.h); the copy is then carried out.
-  void CaptureAtLogicalSize(const LogicalCapture& capture);
+  // What the frame draws before `pass`, drawn on the back buffer only
+  // outside the pass's rectangle and, when the pass reads a copy taken just
+  // before it, into the copy at 640 x 480 (logical_capture.h).
+  void DrawBeforeStretchedPass(const StretchedPass& pass);
   // A picture, box or clear of the back buffer drawn into `into`, a picture
   // of 640 x 480 pixels, where it would land on a 640 x 480 screen.
   void ExecuteInLogicalPixels(const DrawOp& op, Surface& into);
@@ -278,6 +278,7 @@ class Renderer {
   ResampledPictures resampled_;
   Surface shaderScratch_;           // where DrawShaderAtLogicalSize runs a shader
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
+  bool inBorder_ = false;           // drawing the border a stretched pass leaves
   // The target whose last operation carried out was a clear: black under
   // anything drawn on it next.
   const Surface* cleared_ = nullptr;

@@ -1,6 +1,7 @@
-// Which frames take their copy of the screen at 640 x 480: only those where
-// nothing but the pass after the copy can tell, since everything else sees
-// the copy and the screen at the window's pixels.
+// Which frames draw what lies under a stretched pass only in its border, and
+// take the copy it reads at 640 x 480: only those where nothing but the pass
+// can tell, since everything else sees the screen and the copy at the
+// window's pixels.
 #include "platform/sdl/logical_capture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,17 @@
 namespace platform::sdl {
 namespace {
 
-enum class Step { Clear, Picture, PictureOfCopy, Copy, PartCopy, Pass, OddPass, IntoCopy };
+enum class Step {
+  Clear,
+  Picture,
+  PictureOfCopy,
+  Copy,
+  PartCopy,
+  Pass,
+  FadedPass,
+  OddPass,
+  IntoCopy
+};
 
 struct Frame {
   Surface back, copy, picture;
@@ -54,12 +65,14 @@ struct Frame {
         return;
       }
       case Step::Pass:
+      case Step::FadedPass:
       case Step::OddPass:
         op.key.kind = DrawKind::Shader;
+        op.key.opacity = step == Step::FadedPass ? 0.25f : 1.0f;
         op.stages[0] = &copy;
         // The title's rectangle from (1, 1); a pass of any other shape is
         // drawn at the window's pixels.
-        Quad(op, 1, 1, 640, 480, step == Step::Pass ? 640 : 600);
+        Quad(op, 1, 1, 640, 480, step == Step::OddPass ? 600 : 640);
         return;
       case Step::IntoCopy:
         op.key.kind = DrawKind::Cell;
@@ -71,39 +84,47 @@ struct Frame {
   }
 };
 
-TEST(LogicalCapture, OnlyACopyNothingButItsPassReads) {
+TEST(StretchedPass, OnlyWhereNothingButThePassSeesTheScreenUnderIt) {
   struct Case {
     const char* what;
     float scale;
     std::vector<Step> steps;
-    bool taken;
+    int at;  // -1: drawn as it comes
+    bool copied;
   };
   using enum Step;
   const Case cases[] = {
-      {"the title's frame", 2.25f, {Clear, Picture, Copy, Pass, Picture}, true},
-      {"at 640 x 480", 1.0f, {Clear, Picture, Copy, Pass}, false},
-      {"a frame not begun by a clear", 2.25f, {Picture, Copy, Pass}, false},
-      {"a part of the screen copied", 2.25f, {Clear, Picture, PartCopy, Pass}, false},
-      {"the copy drawn before it is taken", 2.25f, {Clear, PictureOfCopy, Copy, Pass}, false},
-      {"a draw between the copy and the pass", 2.25f, {Clear, Picture, Copy, Picture, Pass}, false},
-      {"a pass off whole logical pixels", 2.25f, {Clear, Picture, Copy, OddPass}, false},
-      {"a draw into the copy later", 2.25f, {Clear, Picture, Copy, Pass, IntoCopy}, false},
+      {"the title's frame", 2.25f, {Clear, Picture, Copy, Pass, Picture}, 3, true},
+      {"faded over its copy", 2.25f, {Clear, Picture, Copy, FadedPass}, 3, true},
+      {"its copy left out as a repeat", 2.25f, {Clear, Picture, Pass, Picture}, 2, false},
+      {"faded with no copy to blend with", 2.25f, {Clear, Picture, FadedPass}, -1, false},
+      {"at 640 x 480", 1.0f, {Clear, Picture, Copy, Pass}, -1, false},
+      {"a frame not begun by a clear", 2.25f, {Picture, Copy, Pass}, -1, false},
+      {"a part of the screen copied", 2.25f, {Clear, Picture, PartCopy, Pass}, -1, false},
+      {"the copy drawn before it is taken", 2.25f, {Clear, PictureOfCopy, Copy, Pass}, -1, false},
+      {"a draw between the copy and the pass",
+       2.25f,
+       {Clear, Picture, Copy, Picture, Pass},
+       -1,
+       false},
+      {"a pass of another shape", 2.25f, {Clear, Picture, Copy, OddPass}, -1, false},
+      {"a draw into the copy later", 2.25f, {Clear, Picture, Copy, Pass, IntoCopy}, -1, false},
   };
   for (const Case& c : cases) {
     Frame frame(c.scale);
     for (const Step s : c.steps) frame.Add(s);
-    const auto capture = FindLogicalCapture(frame.list, frame.list.ops().size(), frame.back);
-    EXPECT_EQ(capture.has_value(), c.taken) << c.what;
-    if (capture && c.taken) {
-      EXPECT_EQ(capture->copy, 2u) << c.what;
-      // Device pixels from (2, 2) (1 x 2.25, rounded) to the edges.
-      EXPECT_EQ(capture->covered, (ViewRect{2, 2, 1438, 1078})) << c.what;
-    }
+    const auto pass = FindStretchedPass(frame.list, frame.list.ops().size(), frame.back);
+    ASSERT_EQ(pass.has_value(), c.at >= 0) << c.what;
+    if (!pass) continue;
+    EXPECT_EQ(pass->at, static_cast<std::size_t>(c.at)) << c.what;
+    EXPECT_EQ(pass->copied, c.copied) << c.what;
+    // Device pixels from (2, 2) (1 x 2.25, rounded) to the edges.
+    EXPECT_EQ(pass->covered, (ViewRect{2, 2, 1438, 1078})) << c.what;
   }
-  // Carried out only as far as the copy, the frame has no pass to read it yet.
+  // Carried out only as far as the copy, the frame has no pass yet.
   Frame frame(2.25f);
   for (const Step s : {Step::Clear, Step::Picture, Step::Copy, Step::Pass}) frame.Add(s);
-  EXPECT_FALSE(FindLogicalCapture(frame.list, 3, frame.back).has_value());
+  EXPECT_FALSE(FindStretchedPass(frame.list, 3, frame.back).has_value());
 }
 
 }  // namespace

@@ -574,7 +574,9 @@ TEST_F(SdlWindowScaleTest, AFadedShaderPassOverItsOwnCopyBlendsWithTheScreen) {
 // The title's ripple copies the whole screen and runs its pass at 640 x 480
 // from (1, 1): what was drawn before the copy must show through the pass as
 // a 640 x 480 window shows it (the picture's 1x file, in its place), in the
-// border the pass leaves, and in the copy when it is drawn later.
+// border the pass leaves, and in the copy when it is drawn later. The same
+// frame again leaves the copy out (the title at rest) and must show the same;
+// what is drawn after the pass may differ.
 TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
   const auto shader = AddingShader();
   ASSERT_TRUE(shader.valid());
@@ -587,17 +589,6 @@ TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
       UseScale(scale);
       const ScreenHandle copy = kit_->MakeScreen(640, 480, false);
       ASSERT_TRUE(copy.valid());
-      kit_->ClearScreen();
-      kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
-      kit_->DrawImage(400, 200, image, false);
-      ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
-      kit_->SetBlendMode(kBlendAlpha, strength);
-      ASSERT_EQ(kit_->SetPixelShader(shader), 0);
-      kit_->SetShaderTexture(0, copy);
-      kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
-      ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
-      kit_->SetShaderTexture(0, kInvalidHandle);
-      kit_->SetBlendMode(kBlendNone, 255);
       // Colour only: the pass leaves its own alpha where it is drawn at full strength.
       const auto at = [&](int x, int y) {
         Rgba p = DevicePixel(static_cast<int>((x + 0.5) * scale.s),
@@ -606,16 +597,41 @@ TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
         return p;
       };
       const auto blue = static_cast<std::uint8_t>(strength);
-      const std::string where =
-          "at scale " + std::to_string(scale.s) + ", strength " + std::to_string(strength) + ": ";
-      EXPECT_EQ(at(100, 240), (Rgba{0, 255, blue, 255})) << where << "the box under the pass";
-      EXPECT_EQ(at(404, 203), (Rgba{255, 0, blue, 255})) << where << "the picture under the pass";
-      EXPECT_EQ(DevicePixel(0, scale.windowH / 2), (Rgba{0, 255, 0, 255})) << where << "the border";
-      kit_->FlipScreen();
+      for (int frame = 0; frame < 3; ++frame) {
+        kit_->ClearScreen();
+        kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
+        kit_->DrawImage(400, 200, image, false);
+        ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
+        kit_->SetBlendMode(kBlendAlpha, strength);
+        ASSERT_EQ(kit_->SetPixelShader(shader), 0);
+        kit_->SetShaderTexture(0, copy);
+        kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
+        ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
+        kit_->SetShaderTexture(0, kInvalidHandle);
+        kit_->SetBlendMode(kBlendNone, 255);
+        // Red over the border after the pass but in the last frame, which
+        // must draw its border again.
+        const bool last = frame == 2;
+        if (!last) kit_->DrawBox(0, 0, 1, 480, 0xff0000, true);
+        const std::string where = "at scale " + std::to_string(scale.s) + ", strength " +
+                                  std::to_string(strength) + ", frame " + std::to_string(frame) +
+                                  ": ";
+        EXPECT_EQ(at(100, 240), (Rgba{0, 255, blue, 255})) << where << "the box under the pass";
+        EXPECT_EQ(DevicePixel(0, scale.windowH / 2), last ? AsRgba(kGreen) : AsRgba(kRed))
+            << where << "the border";
+        // Faded with its copy left out, the pass blends with the picture as
+        // drawn at the window's pixels, from whichever file that read.
+        if (frame == 0 || strength == 255)
+          EXPECT_EQ(at(404, 203), (Rgba{255, 0, blue, 255}))
+              << where << "the picture under the pass";
+        kit_->FlipScreen();
+      }
       kit_->ClearScreen();
       kit_->DrawImage(0, 0, copy, false);
-      EXPECT_EQ(at(100, 240), (Rgba{0, 255, 0, 255})) << where << "the box in the copy";
-      EXPECT_EQ(at(404, 203), (Rgba{255, 0, 0, 255})) << where << "the picture in the copy";
+      EXPECT_EQ(at(100, 240), (Rgba{0, 255, 0, 255}))
+          << "at scale " << scale.s << ": the box in the copy";
+      EXPECT_EQ(at(404, 203), (Rgba{255, 0, 0, 255}))
+          << "at scale " << scale.s << ": the picture in the copy";
       kit_->FlipScreen();
       ASSERT_EQ(kit_->DeleteImage(copy), 0);
     }
