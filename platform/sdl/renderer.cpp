@@ -755,10 +755,8 @@ void Renderer::DrawBeforeStretchedPass(const StretchedPass& pass) {
     copy->scale = {};
   }
   glEnable(GL_SCISSOR_TEST);
-  inBorder_ = true;
   for (const PixelBox& box : BorderAround(pass.covered, backBuffer_.width, backBuffer_.height))
     if (!box.empty()) DrawWithin(box, before);
-  inBorder_ = false;
   clip_ = nullptr;
   glDisable(GL_SCISSOR_TEST);
   cleared_ = nullptr;
@@ -1123,9 +1121,6 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* vertices) {
   const Surface& source = *op.source;
   const auto sampling = static_cast<Sampling>(k.sampling);
   if (source.framebuffer || k.vertexCount != 6 || sampling == Sampling::Nearest) return false;
-  // A few device pixels of it are filtered where they land for less than
-  // the whole picture costs to resample (the title's backdrop, 30 ms).
-  if (inBorder_) return false;
   // Faded, a picture of one colour is filled in (DrawQuads) for less than
   // a copy of it costs to blend.
   if (source.colour && k.opacity < 1.0f) return false;

@@ -278,7 +278,6 @@ class Renderer {
   ResampledPictures resampled_;
   Surface shaderScratch_;           // where DrawShaderAtLogicalSize runs a shader
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
-  bool inBorder_ = false;           // drawing the border a stretched pass leaves
   // The target whose last operation carried out was a clear: black under
   // anything drawn on it next.
   const Surface* cleared_ = nullptr;
