@@ -97,6 +97,18 @@ class SdlWindowScaleTest : public SdlFixture {
         "void main() { fragColor = vec4(texture(tex0, uv).rgb + c[23].rgb, 0.0); }\n";
     return kit_->LoadPixelShader(Text("add.pso", source).c_str());
   }
+  // AddingShader's pass over `vertices`, adding blue to `stage`, drawn
+  // at `strength` of 255.
+  void AddBlue(ShaderHandle shader, ImageHandle stage, const std::vector<ShaderVertex>& vertices,
+               int strength) {
+    kit_->SetBlendMode(kBlendAlpha, strength);
+    ASSERT_EQ(kit_->SetPixelShader(shader), 0);
+    kit_->SetShaderTexture(0, stage);
+    kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
+    ASSERT_EQ(kit_->DrawPolygonsWithShader(vertices.data(), 2), 0);
+    kit_->SetShaderTexture(0, kInvalidHandle);
+    kit_->SetBlendMode(kBlendNone, 255);
+  }
   // A black picture for a shader's stage 0, so that what it draws is its own.
   ImageHandle BlackPicture() {
     const std::vector<fixture::Rgba> blackPixels(64, fixture::Rgba{0, 0, 0, 255});
@@ -509,12 +521,7 @@ TEST_F(SdlWindowScaleTest, AShaderPassAtPartStrengthBlendsAtEveryScale) {
     UseScale(scale);
     kit_->SetBlendMode(kBlendNone, 255);
     kit_->DrawBox(0, 0, 640, 480, 0xff0000, true);
-    kit_->SetBlendMode(kBlendAlpha, 64);
-    ASSERT_EQ(kit_->SetPixelShader(shader), 0);
-    kit_->SetShaderTexture(0, black);
-    kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
-    ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
-    kit_->SetBlendMode(kBlendNone, 255);
+    AddBlue(shader, black, v, 64);
     // A quarter blue over red, whatever alpha the shader gave.
     const Rgba p = DevicePixel(scale.windowW / 2, scale.windowH / 2);
     EXPECT_NEAR(p[0], 191, 1) << "scale " << scale.s;
@@ -551,13 +558,7 @@ TEST_F(SdlWindowScaleTest, AFadedShaderPassOverItsOwnCopyBlendsWithTheScreen) {
       kit_->DrawBox(0, 0, 640, 480, c.copied, true);
       ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
       if (c.between) kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
-      kit_->SetBlendMode(kBlendAlpha, 64);
-      ASSERT_EQ(kit_->SetPixelShader(shader), 0);
-      kit_->SetShaderTexture(0, copy);
-      kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
-      ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
-      kit_->SetShaderTexture(0, kInvalidHandle);
-      kit_->SetBlendMode(kBlendNone, 255);
+      AddBlue(shader, copy, v, 64);
       const int y = scale.windowH / 2;
       for (const auto& [x, want] :
            {std::pair{scale.windowW / 4, c.left}, std::pair{scale.windowW * 3 / 4, c.right}}) {
@@ -602,13 +603,7 @@ TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
         kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
         kit_->DrawImage(400, 200, image, false);
         ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
-        kit_->SetBlendMode(kBlendAlpha, strength);
-        ASSERT_EQ(kit_->SetPixelShader(shader), 0);
-        kit_->SetShaderTexture(0, copy);
-        kit_->SetShaderConstant(23, {0.0f, 0.0f, 1.0f, 0.0f});
-        ASSERT_EQ(kit_->DrawPolygonsWithShader(v.data(), 2), 0);
-        kit_->SetShaderTexture(0, kInvalidHandle);
-        kit_->SetBlendMode(kBlendNone, 255);
+        AddBlue(shader, copy, v, strength);
         // Red over the border after the pass but in the last frame, which
         // must draw its border again.
         const bool last = frame == 2;
