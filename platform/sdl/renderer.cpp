@@ -1049,8 +1049,28 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
     shaderScratch_.hasAlpha = false;
     if (!MakeTarget(shaderScratch_, kScreenWidth, kScreenHeight)) return false;
   }
+  // The stretch filters across the rectangle's edges: the pass runs one
+  // pixel beyond them where the scratch has room, its texture coordinates
+  // carried on, so that the stretch's edge blends with more of the pass and
+  // not with what the scratch held (a dark line along the title's top and
+  // left edges).
+  const auto corner = [&](float x, float y) {
+    for (std::size_t i = 0; i < at.size(); ++i)
+      if (at[i].x == x && at[i].y == y) return v[i];
+    return v[0];
+  };
+  const DrawVertex tl = corner(x0, y0), tr = corner(x1, y0), bl = corner(x0, y1);
+  const float left = x0 > 0 ? 1.0f : 0.0f, top = y0 > 0 ? 1.0f : 0.0f;
+  const float right = x1 < kScreenWidth ? 1.0f : 0.0f, bottom = y1 < kScreenHeight ? 1.0f : 0.0f;
+  const float runX0 = x0 - left, runY0 = y0 - top, runX1 = x1 + right, runY1 = y1 + bottom;
   std::array<DrawVertex, 6> logical{};
-  for (std::size_t i = 0; i < logical.size(); ++i) logical[i] = {at[i].x, at[i].y, v[i].u, v[i].v};
+  for (std::size_t i = 0; i < logical.size(); ++i) {
+    const float dx = at[i].x == x0 ? -left : right, dy = at[i].y == y0 ? -top : bottom;
+    const float across = dx / (x1 - x0), down = dy / (y1 - y0);
+    logical[i] = {at[i].x + dx, at[i].y + dy,
+                  v[i].u + across * (tr.u - tl.u) + down * (bl.u - tl.u),
+                  v[i].v + across * (tr.v - tl.v) + down * (bl.v - tl.v)};
+  }
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   BindForDrawing(&shaderScratch_);
   UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
@@ -1074,7 +1094,8 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
     glBindSampler(0, 0);  // the texture's own bilinear filtering
     const float cw = static_cast<float>(copy->width) / copy->scale.x;
     const float ch = static_cast<float>(copy->height) / copy->scale.y;
-    const auto under = UprightQuad(x0, y0, x1, y1, x0 / cw, y0 / ch, x1 / cw, y1 / ch);
+    const auto under =
+        UprightQuad(runX0, runY0, runX1, runY1, runX0 / cw, runY0 / ch, runX1 / cw, runY1 / ch);
     Stream(under.data(), 6);
     BlendAsUsual();
     SetBlending(false);

@@ -612,6 +612,10 @@ TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
                                   std::to_string(strength) + ", frame " + std::to_string(frame) +
                                   ": ";
         EXPECT_EQ(at(100, 240), (Rgba{0, 255, blue, 255})) << where << "the box under the pass";
+        // The pass's first column of device pixels, filtered like the rest.
+        Rgba edge = DevicePixel(static_cast<int>(std::lround(scale.s)), scale.windowH / 2);
+        edge[3] = 255;
+        EXPECT_EQ(edge, (Rgba{0, 255, blue, 255})) << where << "the pass's left edge";
         EXPECT_EQ(DevicePixel(0, scale.windowH / 2), last ? AsRgba(kGreen) : AsRgba(kRed))
             << where << "the border";
         // Faded with its copy left out, the pass blends with the picture as
