@@ -620,9 +620,10 @@ TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
             << where << "the border";
         // Faded with its copy left out, the pass blends with the picture as
         // drawn at the window's pixels, from whichever file that read.
-        if (frame == 0 || strength == 255)
+        if (frame == 0 || strength == 255) {
           EXPECT_EQ(at(404, 203), (Rgba{255, 0, blue, 255}))
               << where << "the picture under the pass";
+        }
         kit_->FlipScreen();
       }
       kit_->ClearScreen();
