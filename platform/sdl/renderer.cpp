@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/picture_levels.h"
@@ -287,15 +288,28 @@ bool Whole(float v) { return v == std::floor(v); }
 // picture drawn smaller than its own size is read from mipmaps.
 enum class Sampling { Linear, Nearest, Trilinear };
 
+// A quad (top-left, top-right, bottom-right, bottom-left) upright on whole
+// pixels whose sides span as many pixels as its texels.
+template <typename Corner>
+bool TexelForTexel(const Corner& tl, const Corner& tr, const Corner& br, const Corner& bl,
+                   float texelsAcross, float texelsDown) {
+  return tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && Whole(tl.x) &&
+         Whole(tl.y) && std::abs(tr.x - tl.x) == texelsAcross &&
+         std::abs(bl.y - tl.y) == texelsDown;
+}
+
+// A surface's size in logical pixels.
+std::pair<int, int> LogicalSize(const Surface& s) {
+  return {static_cast<int>(std::lround(s.width / s.scale.x)),
+          static_cast<int>(std::lround(s.height / s.scale.y))};
+}
+
 Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, ViewScale view) {
   const auto& [tl, tr, br, bl] = c;
   const Surface& s = *cell.surface;
   const float texelsAcross = static_cast<float>(cell.width) * s.scale.x;
   const float texelsDown = static_cast<float>(cell.height) * s.scale.y;
-  const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
-  if (upright && std::abs(tr.x - tl.x) == texelsAcross && std::abs(bl.y - tl.y) == texelsDown &&
-      Whole(tl.x) && Whole(tl.y))
-    return Sampling::Nearest;
+  if (TexelForTexel(tl, tr, br, bl, texelsAcross, texelsDown)) return Sampling::Nearest;
   const float across = std::hypot(tr.x - tl.x, tr.y - tl.y);
   const float down = std::hypot(bl.x - tl.x, bl.y - tl.y);
   const bool whole = cell.x == 0 && cell.y == 0 && texelsAcross == static_cast<float>(s.width) &&
@@ -494,8 +508,7 @@ bool Renderer::ResizeBackBuffer(int width, int height) {
     const std::shared_ptr<Surface> screen = weak.lock();
     if (!screen) continue;
     // The screen's logical size stays; its pixels follow the back buffer's.
-    const int logicalW = static_cast<int>(std::lround(screen->width / screen->scale.x));
-    const int logicalH = static_cast<int>(std::lround(screen->height / screen->scale.y));
+    const auto [logicalW, logicalH] = LogicalSize(*screen);
     Surface old;
     old.texture = std::move(screen->texture);
     old.framebuffer = std::move(screen->framebuffer);
@@ -613,8 +626,7 @@ void Renderer::FillRect(int x, int y, int w, int h, Color color) {
 bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destination) {
   if (!destination.surface || destination.surface.get() == target_) return false;
   // Clip to the source target and to the destination cell, in logical pixels.
-  const int targetW = static_cast<int>(std::lround(target_->width / target_->scale.x));
-  const int targetH = static_cast<int>(std::lround(target_->height / target_->scale.y));
+  const auto [targetW, targetH] = LogicalSize(*target_);
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min({x + w, targetW, x0 + destination.width});
   const int y1 = std::min({y + h, targetH, y0 + destination.height});
@@ -749,8 +761,7 @@ void Renderer::DrawBeforeStretchedPass(const StretchedPass& pass) {
   if (copy != nullptr && !copy->scale.unit()) {
     // From now on the copy is kept at 640 x 480; a resize makes it at the
     // window's scale again, and a copy taken otherwise is scaled on the way.
-    const int w = static_cast<int>(std::lround(copy->width / copy->scale.x));
-    const int h = static_cast<int>(std::lround(copy->height / copy->scale.y));
+    const auto [w, h] = LogicalSize(*copy);
     if (!MakeTarget(*copy, w, h)) return;
     copy->scale = {};
   }
@@ -787,10 +798,8 @@ void Renderer::ExecuteInLogicalPixels(const DrawOp& op, Surface& into) {
     if (base && base->dropped == 0) moved.source = base.get();
     const Surface& s = *moved.source;
     const DrawVertex &tl = logical[0], &tr = logical[1], &br = logical[2], &bl = logical[5];
-    const bool oneToOne = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x &&
-                          Whole(tl.x) && Whole(tl.y) &&
-                          std::abs(tr.x - tl.x) == std::abs(tr.u - tl.u) * s.width &&
-                          std::abs(bl.y - tl.y) == std::abs(bl.v - tl.v) * s.height;
+    const bool oneToOne = TexelForTexel(tl, tr, br, bl, std::abs(tr.u - tl.u) * s.width,
+                                        std::abs(bl.v - tl.v) * s.height);
     moved.key.sampling = static_cast<std::uint8_t>(oneToOne ? Sampling::Nearest : Sampling::Linear);
   }
   Execute(moved, logical.data());
