@@ -1063,9 +1063,10 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   // carried on, so that the stretch's edge blends with more of the pass and
   // not with what the scratch held (a dark line along the title's top and
   // left edges).
-  const auto corner = [&](float x, float y) {
-    for (std::size_t i = 0; i < at.size(); ++i)
-      if (at[i].x == x && at[i].y == y) return v[i];
+  const auto& corners = at;
+  const auto corner = [&corners, v](float x, float y) {
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      if (corners[i].x == x && corners[i].y == y) return v[i];
     return v[0];
   };
   const DrawVertex tl = corner(x0, y0), tr = corner(x1, y0), bl = corner(x0, y1);
