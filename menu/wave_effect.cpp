@@ -41,7 +41,9 @@ WaveEffect::~WaveEffect() { Release(); }
 bool WaveEffect::Load() {
   int w = 0, h = 0;
   platform::GetImageSize(platform::kBackBuffer, &w, &h);
-  screenCopy = platform::MakeScreen(w, h, false);
+  // The ripple shows no more detail than a 640 x 480 copy holds, and a
+  // copy at the window's pixels would only make the pass dearer to run.
+  screenCopy = platform::MakeScreen(w, h, false, platform::ScreenDensity::kLogical);
   pixelShader = platform::LoadPixelShader("ShaderFiles/WaveEffectPixelShader.pso");
   return pixelShader != platform::kInvalidHandle;
 }

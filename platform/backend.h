@@ -53,7 +53,8 @@ class Backend {
   virtual int DeleteImage(ImageHandle image) = 0;
   virtual int GetImageSize(ImageHandle image, int* width, int* height) = 0;
 
-  virtual ScreenHandle MakeScreen(int width, int height, bool withAlpha) = 0;
+  virtual ScreenHandle MakeScreen(int width, int height, bool withAlpha,
+                                  ScreenDensity density = ScreenDensity::kBackBuffer) = 0;
   virtual int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) = 0;
   virtual ShaderHandle LoadPixelShader(const char* path) = 0;
   virtual int DeleteShader(ShaderHandle shader) = 0;

@@ -139,9 +139,12 @@ int CheckedBackend::GetImageSize(ImageHandle image, int* width, int* height) {
 
 // --- Pixel-shader effect ------------------------------------------------------------
 
-ScreenHandle CheckedBackend::MakeScreen(int width, int height, bool withAlpha) {
-  if (!running_ || width <= 0 || height <= 0) return kInvalidHandle;
-  const ScreenHandle screen = inner_->MakeScreen(width, height, withAlpha);
+ScreenHandle CheckedBackend::MakeScreen(int width, int height, bool withAlpha,
+                                        ScreenDensity density) {
+  if (!running_ || width <= 0 || height <= 0 ||
+      (density != ScreenDensity::kBackBuffer && density != ScreenDensity::kLogical))
+    return kInvalidHandle;
+  const ScreenHandle screen = inner_->MakeScreen(width, height, withAlpha, density);
   images_.Add(screen);
   return screen;
 }

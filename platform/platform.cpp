@@ -94,8 +94,8 @@ void GetBlendMode(int* mode, int* param) {
 int DeleteImage(ImageHandle image) { FORWARD(-1, DeleteImage(image)); }
 int GetImageSize(ImageHandle image, int* w, int* h) { FORWARD(-1, GetImageSize(image, w, h)); }
 
-ScreenHandle MakeScreen(int w, int h, bool alpha) {
-  FORWARD(kInvalidHandle, MakeScreen(w, h, alpha));
+ScreenHandle MakeScreen(int w, int h, bool alpha, ScreenDensity density) {
+  FORWARD(kInvalidHandle, MakeScreen(w, h, alpha, density));
 }
 int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle dst) {
   FORWARD(-1, CaptureScreen(x1, y1, x2, y2, dst));

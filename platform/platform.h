@@ -102,7 +102,12 @@ int DeleteImage(ImageHandle image);
 int GetImageSize(ImageHandle image, int* width, int* height);
 
 // --- Pixel-shader effect -------------------------------------------------------
-ScreenHandle MakeScreen(int width, int height, bool withAlpha);
+// How many pixels an off-screen screen holds for each of its logical pixels:
+// as many as the back buffer (the window's own), or one, for an effect that
+// a larger window would only make dearer to run, not finer.
+enum class ScreenDensity : int { kBackBuffer = 0, kLogical = 1 };
+ScreenHandle MakeScreen(int width, int height, bool withAlpha,
+                        ScreenDensity density = ScreenDensity::kBackBuffer);
 int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination);
 ShaderHandle LoadPixelShader(const char* path);
 int DeleteShader(ShaderHandle shader);

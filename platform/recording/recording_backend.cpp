@@ -257,10 +257,15 @@ int RecordingBackend::GetImageSize(ImageHandle image, int* width, int* height) {
 
 // --- Pixel-shader effect ------------------------------------------------------------
 
-ScreenHandle RecordingBackend::MakeScreen(int width, int height, bool withAlpha) {
+ScreenHandle RecordingBackend::MakeScreen(int width, int height, bool withAlpha,
+                                          ScreenDensity density) {
   const ImageHandle h = images_.Add({"screen", width, height});
   images_.Find(h)->name = "screen#" + std::to_string(h.value());
-  Add("MakeScreen").Set("width", width).Set("height", height).Set("alpha", withAlpha ? 1 : 0);
+  Add("MakeScreen")
+      .Set("width", width)
+      .Set("height", height)
+      .Set("alpha", withAlpha ? 1 : 0)
+      .Set("density", std::string(density == ScreenDensity::kLogical ? "logical" : "back buffer"));
   return ScreenHandle(h.value());
 }
 int RecordingBackend::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) {

@@ -89,7 +89,8 @@ class RecordingBackend : public Backend {
   int DeleteImage(ImageHandle image) override;
   int GetImageSize(ImageHandle image, int* width, int* height) override;
 
-  ScreenHandle MakeScreen(int width, int height, bool withAlpha) override;
+  ScreenHandle MakeScreen(int width, int height, bool withAlpha,
+                          ScreenDensity density = ScreenDensity::kBackBuffer) override;
   int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override;
   ShaderHandle LoadPixelShader(const char* path) override;
   int DeleteShader(ShaderHandle shader) override;

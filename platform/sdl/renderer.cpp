@@ -387,7 +387,7 @@ bool Renderer::Init() {
   Assign(backBuffer_);
   screens_.clear();
   resampled_.Clear();
-  shaderScratch_ = Surface();
+  stretchedPass_ = Surface();
   if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = gl::CanCopyImages();
@@ -446,6 +446,7 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   s->width = source.width;
   s->height = source.height;
   s->scale = source.scale;
+  s->logicalDensity = source.logicalDensity;
   s->hasAlpha = source.hasAlpha;
   s->opaque = source.opaque;
   s->colour = source.colour;
@@ -479,12 +480,17 @@ bool Renderer::MakeTarget(Surface& s, int width, int height) {
   return true;
 }
 
-std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAlpha) {
+std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAlpha,
+                                              ScreenDensity density) {
   if (width <= 0 || height <= 0) return nullptr;
   auto s = std::make_shared<Surface>();
   s->hasAlpha = withAlpha;
   s->opaque = !withAlpha;
   Assign(*s);
+  if (density == ScreenDensity::kLogical) {
+    s->logicalDensity = true;
+    return MakeTarget(*s, width, height) ? s : nullptr;
+  }
   const ViewScale at = backBuffer_.scale;
   const int w = DeviceLength(width, at.x), h = DeviceLength(height, at.y);
   if (!MakeTarget(*s, w, h)) return nullptr;
@@ -666,6 +672,13 @@ bool Renderer::RepeatsLastCopy(const DrawKey& copy, const Surface& into) const {
          frame_.ops().front().key.target == copy.target && frame_.SameAs(lastCopy_.before);
 }
 
+void Renderer::NoteCopyCarriedOut(const DrawOp& op) {
+  if (lastCopy_.pending < frame_.ops().size() && &op == &frame_.ops()[lastCopy_.pending]) {
+    lastCopy_.done = true;
+    lastCopy_.pending = SIZE_MAX;
+  }
+}
+
 void Renderer::DrawWithShader(
     const PixelShader& shader, ShaderHandle shaderKey, const ShaderConstants& constants,
     const std::array<std::shared_ptr<Surface>, kShaderTextureStages>& stages,
@@ -724,9 +737,6 @@ void Renderer::Flush() { FlushTo(frame_.ops().size()); }
 
 void Renderer::FlushTo(std::size_t end) {
   const auto& ops = frame_.ops();
-  if (carriedOut_ == 0)
-    if (const auto pass = FindStretchedPass(frame_, end, backBuffer_))
-      DrawBeforeStretchedPass(*pass);
   for (; carriedOut_ < end; ++carriedOut_) {
     const DrawOp& op = ops[carriedOut_];
     if (!Hidden(carriedOut_)) Execute(op, frame_.vertices(op.key.firstVertex));
@@ -754,64 +764,6 @@ void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
   }
 }
 
-void Renderer::DrawBeforeStretchedPass(const StretchedPass& pass) {
-  const auto& ops = frame_.ops();
-  const std::size_t before = pass.copied ? pass.at - 1 : pass.at;
-  Surface* copy = pass.copied ? ops[before].source : nullptr;
-  if (copy != nullptr && !copy->scale.unit()) {
-    // From now on the copy is kept at 640 x 480; a resize makes it at the
-    // window's scale again, and a copy taken otherwise is scaled on the way.
-    const auto [w, h] = LogicalSize(*copy);
-    if (!MakeTarget(*copy, w, h)) return;
-    copy->scale = {};
-  }
-  glEnable(GL_SCISSOR_TEST);
-  for (const PixelBox& box : BorderAround(pass.covered, backBuffer_.width, backBuffer_.height))
-    if (!box.empty()) DrawWithin(box, before);
-  clip_ = nullptr;
-  glDisable(GL_SCISSOR_TEST);
-  cleared_ = nullptr;
-  if (copy != nullptr) {
-    for (std::size_t i = 0; i < before; ++i)
-      if (!Hidden(i)) ExecuteInLogicalPixels(ops[i], *copy);
-    NoteCopyCarriedOut(ops[before]);
-  }
-  carriedOut_ = pass.at;
-}
-
-void Renderer::ExecuteInLogicalPixels(const DrawOp& op, Surface& into) {
-  DrawOp moved = op;
-  moved.target = &into;
-  std::array<DrawVertex, 6> logical{};
-  // Kept alive while it is drawn.
-  std::shared_ptr<Surface> base;
-  if (op.key.kind == DrawKind::Cell || op.key.kind == DrawKind::Fill) {
-    const ViewScale scale = op.target->scale;
-    const DrawVertex* v = frame_.vertices(op.key.firstVertex);
-    for (std::size_t i = 0; i < logical.size(); ++i)
-      logical[i] = {v[i].x / scale.x, v[i].y / scale.y, v[i].u, v[i].v};
-  }
-  if (op.key.kind == DrawKind::Cell) {
-    // The 1x picture a denser file stands in for, as a 640 x 480 screen
-    // draws it: texel for texel where it lands so, bilinear otherwise.
-    base = op.source->base.lock();
-    if (base && base->dropped == 0) moved.source = base.get();
-    const Surface& s = *moved.source;
-    const DrawVertex &tl = logical[0], &tr = logical[1], &br = logical[2], &bl = logical[5];
-    const bool oneToOne = TexelForTexel(tl, tr, br, bl, std::abs(tr.u - tl.u) * s.width,
-                                        std::abs(bl.v - tl.v) * s.height);
-    moved.key.sampling = static_cast<std::uint8_t>(oneToOne ? Sampling::Nearest : Sampling::Linear);
-  }
-  Execute(moved, logical.data());
-}
-
-void Renderer::NoteCopyCarriedOut(const DrawOp& op) {
-  if (lastCopy_.pending < frame_.ops().size() && &op == &frame_.ops()[lastCopy_.pending]) {
-    lastCopy_.done = true;
-    lastCopy_.pending = SIZE_MAX;
-  }
-}
-
 void Renderer::Settle() {
   if (carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_)) return;
   Flush();
@@ -834,7 +786,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   }
   last_.ReleaseHeld();
   frame_.Clear();
-  lastCopy_.pending = SIZE_MAX;
+  lastCopy_.pending = SIZE_MAX;  // a copy not carried out copied nothing
   carriedOut_ = 0;
   cleared_ = nullptr;
   resampled_.EndFrame();
@@ -853,7 +805,7 @@ void Renderer::DropFrame() {
   const bool untouched = carriedOut_ == 0 && lastValid_;
   if (untouched && frame_.Repeats(last_)) last_.ReleaseHeld();
   frame_.Clear();
-  lastCopy_.pending = SIZE_MAX;  // a copy left undone copied nothing
+  lastCopy_.pending = SIZE_MAX;  // a copy not carried out copied nothing
   carriedOut_ = 0;
   cleared_ = nullptr;
   resampled_.EndFrame();
@@ -955,7 +907,7 @@ void Renderer::CarryOut(const DrawOp& op, const DrawVertex* vertices) {
     case DrawKind::Cell:  // not copied: drawn like a fill
     case DrawKind::Fill: DrawQuads(op, vertices); return;
     case DrawKind::Shader: {
-      if (DrawShaderAtLogicalSize(op)) return;
+      if (DrawStretchedPass(op)) return;
       BindForDrawing(target);
       UseShader(op, static_cast<float>(target->width), static_cast<float>(target->height),
                 1.0f / target->scale.y);
@@ -1045,18 +997,17 @@ void Renderer::UseShader(const DrawOp& op, float targetWidth, float targetHeight
   glActiveTexture(GL_TEXTURE0);
 }
 
-bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
+bool Renderer::DrawStretchedPass(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  if (target != &backBuffer_ || target->scale.unit()) return false;
-  const auto quad = ShaderQuadInLogicalPixels(frame_, op);
+  const auto quad = StretchedPass(frame_, op);
   if (!quad) return false;
   const auto [at, x0, y0, x1, y1] = *quad;
   const DrawVertex* v = frame_.vertices(k.firstVertex);
 
-  if (shaderScratch_.width != kScreenWidth || shaderScratch_.height != kScreenHeight) {
-    shaderScratch_.hasAlpha = false;
-    if (!MakeTarget(shaderScratch_, kScreenWidth, kScreenHeight)) return false;
+  if (stretchedPass_.width != kScreenWidth || stretchedPass_.height != kScreenHeight) {
+    stretchedPass_.hasAlpha = false;
+    if (!MakeTarget(stretchedPass_, kScreenWidth, kScreenHeight)) return false;
   }
   // The stretch filters across the rectangle's edges: the pass runs one
   // pixel beyond them where the scratch has room, its texture coordinates
@@ -1082,7 +1033,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
                   v[i].v + across * (tr.v - tl.v) + down * (bl.v - tl.v)};
   }
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
-  BindForDrawing(&shaderScratch_);
+  BindForDrawing(&stretchedPass_);
   UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
   SetBlending(false);
   Stream(logical.data(), 6);
@@ -1097,7 +1048,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   // blending with it, a full-screen blend saved.
   const Surface* copy = k.opacity < 1.0f ? CopiedJustBefore(op, to) : nullptr;
   if (copy != nullptr) {
-    UsePlainProgram(shaderScratch_, kUntinted);
+    UsePlainProgram(stretchedPass_, kUntinted);
     BlendByConstant(1.0f - k.opacity);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copy->texture.get());
@@ -1118,7 +1069,7 @@ bool Renderer::DrawShaderAtLogicalSize(const DrawOp& op) {
   UsePlainProgram(*target, kUntinted);
   if (k.opacity < 1.0f && copy == nullptr) BlendByConstant(k.opacity);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shaderScratch_.texture.get());
+  glBindTexture(GL_TEXTURE_2D, stretchedPass_.texture.get());
   glBindSampler(0, 0);  // the texture's own bilinear filtering
   const auto l = static_cast<float>(to.x), t = static_cast<float>(to.y);
   const auto r = static_cast<float>(to.x + to.width), b = static_cast<float>(to.y + to.height);

@@ -24,7 +24,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/logical_capture.h"
+#include "platform/sdl/pass_density.h"
 #include "platform/sdl/pixel_shader.h"
 #include "platform/sdl/resampled_pictures.h"
 #include "platform/sdl/sdl_objects.h"
@@ -64,8 +64,9 @@ class Renderer {
   // A texture of its own with the same pixels, for a picture about to change.
   std::shared_ptr<Surface> Duplicate(const Surface& source);
   // An off-screen screen: a texture that can also be drawn into, at the
-  // back buffer's scale (and kept at it when the back buffer changes size).
-  std::shared_ptr<Surface> MakeScreen(int width, int height, bool withAlpha);
+  // back buffer's scale (and kept at it when the back buffer changes size)
+  // or at one texel a logical pixel.
+  std::shared_ptr<Surface> MakeScreen(int width, int height, bool withAlpha, ScreenDensity density);
   // The back buffer becomes `width x height` device pixels, its scale follows,
   // and every live screen is remade at the new scale, its picture scaled
   // along. False when it already has that size.
@@ -174,15 +175,6 @@ class Renderer {
   // Carries out the frame's operations before `end` that touch `box`, and
   // there only; the scissor test is on.
   void DrawWithin(const PixelBox& box, std::size_t end);
-  // What the frame draws before `pass`, drawn on the back buffer only
-  // outside the pass's rectangle and, when the pass reads a copy taken just
-  // before it, into the copy at 640 x 480 (logical_capture.h).
-  void DrawBeforeStretchedPass(const StretchedPass& pass);
-  // A picture, box or clear of the back buffer drawn into `into`, a picture
-  // of 640 x 480 pixels, where it would land on a 640 x 480 screen.
-  void ExecuteInLogicalPixels(const DrawOp& op, Surface& into);
-  // The copy at `op` carried out: it may be left out when repeated.
-  void NoteCopyCarriedOut(const DrawOp& op);
   // The clear at `i` is painted over at once by the operation after it.
   bool Hidden(std::size_t i) const;
   // Draws the frame into the changed boxes only, the rest of the back buffer
@@ -200,9 +192,10 @@ class Renderer {
   // picture resampled once to that size (resampled_pictures.h). False when
   // the draw is not such a one or its picture is not made yet.
   bool DrawResampled(const DrawOp& op, const DrawVertex* vertices);
-  // A pixel shader's rectangle on a back buffer larger than 640 x 480,
-  // run at 640 x 480 and stretched onto it. False when the draw is not such a one.
-  bool DrawShaderAtLogicalSize(const DrawOp& op);
+  // A pixel shader's rectangle over a screen of the logical density, run at
+  // 640 x 480 and stretched onto a denser target (pass_density.h). False
+  // when the draw is not such a one.
+  bool DrawStretchedPass(const DrawOp& op);
   // The screen copied into by the operation just before `op`, when that copy
   // is `op`'s first texture and holds what `op` lands on over `area`.
   const Surface* CopiedJustBefore(const DrawOp& op, const ViewRect& area) const;
@@ -260,10 +253,15 @@ class Renderer {
   float opacity_ = 1.0f;
   std::uint64_t lastSurfaceId_ = 0;
 
+  DrawList frame_, last_;
+  ChangedArea changed_;
+  ResampledPictures resampled_;
   // A copy of the screen into a picture that would copy the same pixels as
   // the last one carried out is left out: the title's ripple copies its
   // backdrop every frame, and the backdrop does not change.
   bool RepeatsLastCopy(const DrawKey& copy, const Surface& into) const;
+  // The copy at `op` carried out: a later one may be left out as a repeat.
+  void NoteCopyCarriedOut(const DrawOp& op);
   struct LastCopy {
     DrawList::Beginning before;  // the frame up to the copy
     DrawKey copy;
@@ -272,11 +270,7 @@ class Renderer {
     bool done = false;
   };
   LastCopy lastCopy_;
-
-  DrawList frame_, last_;
-  ChangedArea changed_;
-  ResampledPictures resampled_;
-  Surface shaderScratch_;           // where DrawShaderAtLogicalSize runs a shader
+  Surface stretchedPass_;           // the 640 x 480 target DrawStretchedPass runs a pass in
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
   // The target whose last operation carried out was a clear: black under
   // anything drawn on it next.

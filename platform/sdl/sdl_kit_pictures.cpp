@@ -270,9 +270,9 @@ int SdlKit::GetImageSize(ImageHandle image, int* width, int* height) {
   return 0;
 }
 
-ScreenHandle SdlKit::MakeScreen(int width, int height, bool withAlpha) {
+ScreenHandle SdlKit::MakeScreen(int width, int height, bool withAlpha, ScreenDensity density) {
   if (!running_) return kInvalidHandle;
-  auto surface = renderer_->MakeScreen(width, height, withAlpha);
+  auto surface = renderer_->MakeScreen(width, height, withAlpha, density);
   if (!surface) return kInvalidHandle;
   return ScreenHandle(images_.Add(ImageCell{std::move(surface), 0, 0, width, height}).value());
 }

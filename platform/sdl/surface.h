@@ -25,6 +25,9 @@ struct Surface : std::enable_shared_from_this<Surface> {
   // denser ones; the back buffer and off-screen screens are at the
   // window's scale.
   ViewScale scale;
+  // A screen made at one texel a logical pixel (MakeScreen's logical
+  // density), which stays so at any window size.
+  bool logicalDensity = false;
   bool hasAlpha = true;
   bool opaque = false;  // every texel has full alpha: blending changes nothing
   // 0xRRGGBB of a picture read from a file whose texels are all that one

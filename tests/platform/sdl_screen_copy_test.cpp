@@ -24,7 +24,7 @@ class ScreenCopy : public SdlFixture {
   void SetUp() override {
     SdlFixture::SetUp();
     ASSERT_TRUE(renderer_.Init());  // in the kit's context, beside the kit's own renderer
-    copy_.surface = renderer_.MakeScreen(640, 480, false);
+    copy_.surface = renderer_.MakeScreen(640, 480, false, ScreenDensity::kBackBuffer);
     ASSERT_TRUE(copy_.surface);
     copy_.width = 640, copy_.height = 480;
   }

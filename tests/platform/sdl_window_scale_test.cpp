@@ -398,6 +398,31 @@ TEST_F(SdlWindowScaleTest, ScreensAreMadeAndKeptAtTheWindowsScale) {
   EXPECT_EQ(OffColour(3.0, 251, 201, 299, 249, {0, 255, 0, 255}), 0);
 }
 
+// A screen asked for at the logical density holds a texel a logical pixel
+// at any window size; captured into and drawn back, it shows the same
+// colours, stretched.
+TEST_F(SdlWindowScaleTest, AScreenAtTheLogicalDensityStaysSoAtEveryScale) {
+  UseScale(kScales[2]);
+  const auto screen = kit_->MakeScreen(100, 50, false, ScreenDensity::kLogical);
+  ASSERT_TRUE(screen.valid());
+  kit_->DrawBox(0, 0, 50, 50, 0xff0000, true);
+  kit_->DrawBox(50, 0, 100, 50, 0x00ff00, true);
+  ASSERT_EQ(kit_->CaptureScreen(0, 0, 100, 50, screen), 0);
+  for (const Scale& scale : {kScales[2], kScales[3]}) {
+    UseScale(scale);
+    const auto size = DevicePixelSize(*kit_, screen);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 100) << "scale " << scale.s;
+    EXPECT_EQ(size->height, 50) << "scale " << scale.s;
+    kit_->ClearScreen();
+    kit_->DrawImage(200, 200, screen, false);
+    // Clear of the stretch's blend where the colours meet.
+    EXPECT_EQ(OffColour(scale.s, 201, 201, 248, 249, {255, 0, 0, 255}), 0) << "scale " << scale.s;
+    EXPECT_EQ(OffColour(scale.s, 252, 201, 299, 249, {0, 255, 0, 255}), 0) << "scale " << scale.s;
+    kit_->FlipScreen();
+  }
+}
+
 // A picture drawn at the same device size frame after frame is filtered once
 // into a picture of that size and then put down texel for texel. What shows
 // must be what the filtered draw showed: the same part of the picture (a
@@ -549,93 +574,96 @@ TEST_F(SdlWindowScaleTest, AFadedShaderPassOverItsOwnCopyBlendsWithTheScreen) {
       {"over its copy", 0xff0000, false, {255, 0, 64, 255}, {255, 0, 64, 255}},
       {"a draw between", 0xffff00, true, {64, 255, 64, 255}, {255, 255, 64, 255}},
   };
-  for (const Scale& scale : kScales) {
-    UseScale(scale);
-    const ScreenHandle copy = kit_->MakeScreen(640, 480, false);
-    ASSERT_TRUE(copy.valid());
-    for (const Case& c : cases) {
-      kit_->ClearScreen();
-      kit_->DrawBox(0, 0, 640, 480, c.copied, true);
-      ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
-      if (c.between) kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
-      AddBlue(shader, copy, v, 64);
-      const int y = scale.windowH / 2;
-      for (const auto& [x, want] :
-           {std::pair{scale.windowW / 4, c.left}, std::pair{scale.windowW * 3 / 4, c.right}}) {
-        const Rgba p = DevicePixel(x, y);
-        for (std::size_t i = 0; i < 3; ++i)
-          EXPECT_NEAR(p[i], want[i], 1) << c.what << " at scale " << scale.s << ", x " << x;
+  for (const auto density : {ScreenDensity::kBackBuffer, ScreenDensity::kLogical})
+    for (const Scale& scale : kScales) {
+      UseScale(scale);
+      const ScreenHandle copy = kit_->MakeScreen(640, 480, false, density);
+      ASSERT_TRUE(copy.valid());
+      for (const Case& c : cases) {
+        kit_->ClearScreen();
+        kit_->DrawBox(0, 0, 640, 480, c.copied, true);
+        ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
+        if (c.between) kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
+        AddBlue(shader, copy, v, 64);
+        const int y = scale.windowH / 2;
+        for (const auto& [x, want] :
+             {std::pair{scale.windowW / 4, c.left}, std::pair{scale.windowW * 3 / 4, c.right}}) {
+          const Rgba p = DevicePixel(x, y);
+          for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(p[i], want[i], 1) << c.what << " at scale " << scale.s << ", x " << x;
+        }
+        kit_->FlipScreen();
       }
-      kit_->FlipScreen();
+      ASSERT_EQ(kit_->DeleteImage(copy), 0);
     }
-    ASSERT_EQ(kit_->DeleteImage(copy), 0);
-  }
 }
 
-// The title's ripple copies the whole screen and runs its pass at 640 x 480
-// from (1, 1): what was drawn before the copy must show through the pass as
-// a 640 x 480 window shows it (the picture's 1x file, in its place), in the
-// border the pass leaves, and in the copy when it is drawn later. The same
-// frame again leaves the copy out (the title at rest) and must show the same;
-// what is drawn after the pass may differ.
+// The title's ripple copies the whole screen and runs its pass from (1, 1),
+// over a copy at the window's density or at 640 x 480 (run at 640 x 480 and
+// stretched): what was drawn before the copy must show through the pass as
+// the window drew it, in the border the pass leaves, and in the copy when it
+// is drawn later. What is drawn after the pass may differ.
 TEST_F(SdlWindowScaleTest, AWholeCopyUnderAPassShowsWhatWasDrawnBeforeIt) {
   const auto shader = AddingShader();
   ASSERT_TRUE(shader.valid());
   const auto image = ThreeDensities("under");
   ASSERT_TRUE(image.valid());
   const auto v = ScreenVertices({{1, 1}, {640, 1}, {640, 480}, {1, 1}, {640, 480}, {1, 480}});
+  // The picture's file each scale reads: 1x, 2x, then 3x.
+  const auto picture = [](const Scale& scale) {
+    return AsRgba(scale.s <= 1 ? kRed : scale.s <= 2 ? kGreen : kBlue);
+  };
   // The pass adds blue to the copy, at full or part strength.
-  for (const int strength : {255, 64}) {
-    for (const Scale& scale : kScales) {
-      UseScale(scale);
-      const ScreenHandle copy = kit_->MakeScreen(640, 480, false);
-      ASSERT_TRUE(copy.valid());
-      // Colour only: the pass leaves its own alpha where it is drawn at full strength.
-      const auto at = [&](int x, int y) {
-        Rgba p = DevicePixel(static_cast<int>((x + 0.5) * scale.s),
-                             static_cast<int>((y + 0.5) * scale.s));
-        p[3] = 255;
-        return p;
-      };
-      const auto blue = static_cast<std::uint8_t>(strength);
-      for (int frame = 0; frame < 3; ++frame) {
-        kit_->ClearScreen();
-        kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
-        kit_->DrawImage(400, 200, image, false);
-        ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
-        AddBlue(shader, copy, v, strength);
-        // Red over the border after the pass but in the last frame, which
-        // must draw its border again.
-        const bool last = frame == 2;
-        if (!last) kit_->DrawBox(0, 0, 1, 480, 0xff0000, true);
-        const std::string where = "at scale " + std::to_string(scale.s) + ", strength " +
-                                  std::to_string(strength) + ", frame " + std::to_string(frame) +
-                                  ": ";
-        EXPECT_EQ(at(100, 240), (Rgba{0, 255, blue, 255})) << where << "the box under the pass";
-        // The pass's first column of device pixels, filtered like the rest.
-        Rgba edge = DevicePixel(static_cast<int>(std::lround(scale.s)), scale.windowH / 2);
-        edge[3] = 255;
-        EXPECT_EQ(edge, (Rgba{0, 255, blue, 255})) << where << "the pass's left edge";
-        EXPECT_EQ(DevicePixel(0, scale.windowH / 2), last ? AsRgba(kGreen) : AsRgba(kRed))
-            << where << "the border";
-        // Faded with its copy left out, the pass blends with the picture as
-        // drawn at the window's pixels, from whichever file that read.
-        if (frame == 0 || strength == 255) {
-          EXPECT_EQ(at(404, 203), (Rgba{255, 0, blue, 255}))
-              << where << "the picture under the pass";
+  for (const auto density : {ScreenDensity::kBackBuffer, ScreenDensity::kLogical})
+    for (const int strength : {255, 64}) {
+      for (const Scale& scale : kScales) {
+        UseScale(scale);
+        const ScreenHandle copy = kit_->MakeScreen(640, 480, false, density);
+        ASSERT_TRUE(copy.valid());
+        // Colour only: the pass leaves its own alpha where it is drawn at full strength.
+        const auto at = [&](int x, int y) {
+          Rgba p = DevicePixel(static_cast<int>((x + 0.5) * scale.s),
+                               static_cast<int>((y + 0.5) * scale.s));
+          p[3] = 255;
+          return p;
+        };
+        const auto blue = static_cast<std::uint8_t>(strength);
+        for (int frame = 0; frame < 3; ++frame) {
+          kit_->ClearScreen();
+          kit_->DrawBox(0, 0, 320, 480, 0x00ff00, true);
+          kit_->DrawImage(400, 200, image, false);
+          ASSERT_EQ(kit_->CaptureScreen(0, 0, 640, 480, copy), 0);
+          AddBlue(shader, copy, v, strength);
+          // Red over the border after the pass but in the last frame, which
+          // must draw its border again.
+          const bool last = frame == 2;
+          if (!last) kit_->DrawBox(0, 0, 1, 480, 0xff0000, true);
+          const std::string where =
+              std::string(density == ScreenDensity::kLogical ? "logical, " : "") + "at scale " +
+              std::to_string(scale.s) + ", strength " + std::to_string(strength) + ", frame " +
+              std::to_string(frame) + ": ";
+          EXPECT_EQ(at(100, 240), (Rgba{0, 255, blue, 255})) << where << "the box under the pass";
+          // The pass's first column of device pixels, filtered like the rest.
+          Rgba edge = DevicePixel(static_cast<int>(std::lround(scale.s)), scale.windowH / 2);
+          edge[3] = 255;
+          EXPECT_EQ(edge, (Rgba{0, 255, blue, 255})) << where << "the pass's left edge";
+          EXPECT_EQ(DevicePixel(0, scale.windowH / 2), last ? AsRgba(kGreen) : AsRgba(kRed))
+              << where << "the border";
+          Rgba under = picture(scale);
+          under[2] = static_cast<std::uint8_t>(std::min(255, under[2] + blue));
+          EXPECT_EQ(at(404, 203), under) << where << "the picture under the pass";
+          kit_->FlipScreen();
         }
+        kit_->ClearScreen();
+        kit_->DrawImage(0, 0, copy, false);
+        EXPECT_EQ(at(100, 240), (Rgba{0, 255, 0, 255}))
+            << "at scale " << scale.s << ": the box in the copy";
+        EXPECT_EQ(at(404, 203), picture(scale))
+            << "at scale " << scale.s << ": the picture in the copy";
         kit_->FlipScreen();
+        ASSERT_EQ(kit_->DeleteImage(copy), 0);
       }
-      kit_->ClearScreen();
-      kit_->DrawImage(0, 0, copy, false);
-      EXPECT_EQ(at(100, 240), (Rgba{0, 255, 0, 255}))
-          << "at scale " << scale.s << ": the box in the copy";
-      EXPECT_EQ(at(404, 203), (Rgba{255, 0, 0, 255}))
-          << "at scale " << scale.s << ": the picture in the copy";
-      kit_->FlipScreen();
-      ASSERT_EQ(kit_->DeleteImage(copy), 0);
     }
-  }
 }
 
 // Faded, a picture of one colour is filled in with it at any density: its
@@ -652,8 +680,8 @@ TEST_F(SdlWindowScaleTest, AFadedPictureOfOneColourReadsNoDenserFile) {
 }
 
 // A shader's row values follow the rows of the 640 x 480 screen at every
-// scale: a full-screen pass (run at 640 x 480 and stretched) and a draw made
-// at the window's own pixels (one triangle, which is not stretched) alike.
+// scale: a full-screen pass at the window's pixels or over a 640 x 480
+// screen (run at 640 x 480 and stretched), and one triangle, alike.
 // Neighbouring rows hold far-apart values, so a row off by one shows.
 TEST_F(SdlWindowScaleTest, ShaderRowValuesLandOnTheirRowsAtEveryScale) {
   const std::string source =
@@ -676,18 +704,23 @@ TEST_F(SdlWindowScaleTest, ShaderRowValuesLandOnTheirRowsAtEveryScale) {
   struct Pass {
     const char* name;
     std::vector<ShaderVertex> v;
+    bool stretched;
   };
-  const Pass passes[] = {{"full-screen pass", WholeScreen()},
-                         {"one triangle", ScreenVertices({{0, 0}, {1280, 0}, {0, 960}})}};
+  const Pass passes[] = {{"full-screen pass", WholeScreen(), false},
+                         {"stretched pass", WholeScreen(), true},
+                         {"one triangle", ScreenVertices({{0, 0}, {1280, 0}, {0, 960}}), false}};
   for (const Scale& scale : kScales) {
     for (const Pass& pass : passes) {
       // A stretched pass shows a row's own value only where the middles of
       // device and screen rows meet, at whole scales (to the stretch's
       // rounding).
-      if (pass.v.size() == 6 && scale.s != std::floor(scale.s)) continue;
+      if (pass.stretched && scale.s != std::floor(scale.s)) continue;
       UseScale(scale);
+      // Black, as the screen is made.
+      const ScreenHandle logical = kit_->MakeScreen(640, 480, false, ScreenDensity::kLogical);
+      ASSERT_TRUE(logical.valid());
       ASSERT_EQ(kit_->SetPixelShader(shader), 0);
-      kit_->SetShaderTexture(0, black);
+      kit_->SetShaderTexture(0, pass.stretched ? ImageHandle(logical.value()) : black);
       ASSERT_EQ(kit_->SetShaderRows(rows.data(), kShaderRowCount), 0);
       ASSERT_EQ(kit_->DrawPolygonsWithShader(pass.v.data(), static_cast<int>(pass.v.size() / 3)),
                 0);
@@ -702,6 +735,8 @@ TEST_F(SdlWindowScaleTest, ShaderRowValuesLandOnTheirRowsAtEveryScale) {
       }
       EXPECT_EQ(wrong, 0) << pass.name << " at scale " << scale.s << ", first at row " << first;
       kit_->FlipScreen();
+      kit_->SetShaderTexture(0, kInvalidHandle);
+      ASSERT_EQ(kit_->DeleteImage(logical), 0);
     }
   }
   // Fewer values leave the rows below them at 0.

@@ -80,8 +80,9 @@ class ScriptedSdl : public platform::Backend {
   int GetImageSize(ImageHandle image, int* width, int* height) override {
     return inner_->GetImageSize(image, width, height);
   }
-  ScreenHandle MakeScreen(int width, int height, bool withAlpha) override {
-    return inner_->MakeScreen(width, height, withAlpha);
+  ScreenHandle MakeScreen(int width, int height, bool withAlpha,
+                          platform::ScreenDensity density) override {
+    return inner_->MakeScreen(width, height, withAlpha, density);
   }
   int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override {
     return inner_->CaptureScreen(x1, y1, x2, y2, destination);

@@ -1,0 +1,33 @@
+// Where a pixel shader's pass runs. A pass runs at its target's density,
+// but for one that reads, at stage 0, a screen made at the logical density
+// (the title's ripple over its 640 x 480 copy) on a denser target: it cannot
+// show more than that screen holds, so it runs over its rectangle at
+// 640 x 480 and is stretched onto the target, a plain textured quad instead
+// of the shader at every device pixel.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/letterbox.h"
+
+namespace platform::sdl {
+
+// A shader draw's two triangles with their corners on one upright rectangle
+// of whole logical pixels, each triangle half of it: the corners in logical
+// pixels and the rectangle, [x0, x1) x [y0, y1).
+struct LogicalQuad {
+  std::array<Point2, 6> corners{};
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawList& list, const DrawOp& op);
+
+// The pass's rectangle when it runs at the logical density and is stretched
+// onto its target; nothing when it runs at its target's density.
+std::optional<LogicalQuad> StretchedPass(const DrawList& list, const DrawOp& op);
+
+// A copy of the whole of its screen into its picture's top-left corner.
+bool CopiesWholeScreen(const DrawOp& copy);
+
+}  // namespace platform::sdl

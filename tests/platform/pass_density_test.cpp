@@ -1,0 +1,75 @@
+// Which shader passes run at 640 x 480 and are stretched onto their target:
+// those that read a screen made at the logical density, on a denser target,
+// over an upright rectangle. Every other pass runs at its target's density.
+#include "platform/sdl/pass_density.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::sdl {
+namespace {
+
+struct Frame {
+  Surface back, logical, dense, picture;
+  DrawList list;
+
+  explicit Frame(float scale) {
+    back.width = static_cast<int>(640 * scale);
+    back.height = static_cast<int>(480 * scale);
+    back.scale = {scale, scale};
+    logical.width = 640;
+    logical.height = 480;
+    logical.logicalDensity = true;
+    dense.width = back.width;
+    dense.height = back.height;
+    dense.scale = back.scale;
+  }
+  // The title's rectangle from (1, 1), or one leaning where its top-right
+  // corner is moved.
+  const DrawOp& Pass(Surface* read, float topRight = 640) {
+    DrawOp op;
+    op.target = &back;
+    op.key.kind = DrawKind::Shader;
+    op.stages[0] = read;
+    auto v = UprightQuad(1 * back.scale.x, 1 * back.scale.y, 640 * back.scale.x, 480 * back.scale.y,
+                         0, 0, 1, 1);
+    v[1].x = topRight * back.scale.x;
+    op.key.firstVertex = list.AddVertices(v.data(), 6);
+    op.key.vertexCount = 6;
+    return list.Add(op);
+  }
+};
+
+TEST(PassDensity, OnlyAPassOverALogicalScreenOntoADenserTargetIsStretched) {
+  struct Case {
+    const char* what;
+    float scale;
+    enum { Logical, Dense, Picture, None } read;
+    float topRight;
+    bool stretched;
+  };
+  const Case cases[] = {
+      {"the title's ripple full screen", 2.25f, Case::Logical, 640, true},
+      {"the title's ripple at 640 x 480", 1.0f, Case::Logical, 640, false},
+      {"over a screen at the window's density", 2.25f, Case::Dense, 640, false},
+      {"over a picture", 2.25f, Case::Picture, 640, false},
+      {"reading nothing", 2.25f, Case::None, 640, false},
+      {"a pass of another shape", 2.25f, Case::Logical, 600, false},
+  };
+  for (const Case& c : cases) {
+    Frame frame(c.scale);
+    Surface* read = c.read == Case::Logical   ? &frame.logical
+                    : c.read == Case::Dense   ? &frame.dense
+                    : c.read == Case::Picture ? &frame.picture
+                                              : nullptr;
+    const auto quad = StretchedPass(frame.list, frame.Pass(read, c.topRight));
+    ASSERT_EQ(quad.has_value(), c.stretched) << c.what;
+    if (!quad) continue;
+    EXPECT_EQ(quad->x0, 1) << c.what;
+    EXPECT_EQ(quad->y0, 1) << c.what;
+    EXPECT_EQ(quad->x1, 640) << c.what;
+    EXPECT_EQ(quad->y1, 480) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace platform::sdl
