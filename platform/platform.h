@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/handles.h"
+#include "platform/operations.h"
 
 namespace platform {
 
@@ -54,100 +55,24 @@ constexpr int kShaderTextureStages = 4;
 // on: work that depends on the row alone is done once a row, not per pixel.
 constexpr int kShaderRowCount = 480;
 
-// --- Window and frame ------------------------------------------------------
-int SetWindowTitle(const char* utf8Title);
-int SetGraphicsMode(int width, int height, int bitsPerPixel, int refreshRate);
-int SetWindowed(int windowed);
-int SetGraphicsBackend(int backend);
-// The operating system's Yes/No question; true when answered Yes.
-bool AskYesNo(const char* utf8Text, const char* utf8Caption);
-int PlatformInit();  // 0 when running (also when already running), -1 on failure
-int PlatformEnd();
-int ProcessMessages();  // nonzero once the window was closed or the platform failed
-int ClearScreen();
-int FlipScreen();  // presents the back buffer, paced to 60 frames per second
-// Calls `frame` once a frame, 60 times a second, until it returns false. In
-// the browser it does not return: the page goes on calling.
-void RunFrames(const std::function<bool()>& frame);
-int SetDrawTarget(ScreenHandle screen);
-int ShowMouseCursor(int show);
-// Switches the running window to full screen (1) or back to a window (0).
-int SetFullScreen(int fullScreen);
-int IsFullScreen();  // 1 full screen, 0 a window, -1 when not running
-
-// --- Input -------------------------------------------------------------------
-int GetKeyStates(KeyStates& out);
-int GetMousePosition(int* x, int* y);  // back-buffer pixels
-int GetMouseButtons();                 // MouseButton bits
-int GetMouseWheel(int clear);          // notches since the last clearing call
-int IsKeyDown(int keyCode);
-
-// --- Pictures ----------------------------------------------------------------
-ImageHandle LoadImage(const char* path);
-// Cuts `count` cells of cellW x cellH, `across` per row, `down` rows, left to
-// right then top to bottom. Writes `count` handles to `out`; 0 or -1.
-int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                   ImageHandle* out);
-int DrawImage(int x, int y, ImageHandle image, bool transparent);
-// Centred at (cx, cy), scaled, turned clockwise by `angle` radians.
-int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
-                     bool transparent, bool mirrored = false);
-int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled);
-int SetBlendMode(int mode, int param);
-// The mode and parameter last set (kBlendNone and 0 before any), so that a
-// layer drawn over a scene can draw at full strength and leave the scene's
-// mode as it found it.
-void GetBlendMode(int* mode, int* param);
-int DeleteImage(ImageHandle image);
-int GetImageSize(ImageHandle image, int* width, int* height);
-
-// --- Pixel-shader effect -------------------------------------------------------
 // How many pixels an off-screen screen holds for each of its logical pixels:
 // as many as the back buffer (the window's own), or one, for an effect that
 // a larger window would only make dearer to run, not finer.
 enum class ScreenDensity : int { kBackBuffer = 0, kLogical = 1 };
-ScreenHandle MakeScreen(int width, int height, bool withAlpha,
-                        ScreenDensity density = ScreenDensity::kBackBuffer);
-int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination);
-ShaderHandle LoadPixelShader(const char* path);
-int DeleteShader(ShaderHandle shader);
-int SetPixelShader(ShaderHandle shader);
-int SetShaderTexture(int stage, ImageHandle image);
-int SetShaderConstant(int reg, const ShaderConstant& value);
-// Sets the row values, top row first (`count` of them; the rows below read 0).
-int SetShaderRows(const float* values, int count);
-int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount);
 
-// --- Text --------------------------------------------------------------------
-int SetDefaultFont(const char* face, int charset);
-int SetDefaultFontType(int type);
-FontHandle CreateFont(const char* face, int size, int thickness, int type);
-int DeleteFont(FontHandle font);
+// The operations of operations.h, as free functions.
+PLATFORM_OPERATIONS(PLATFORM_DECLARE)
+
+// Calls `frame` once a frame, 60 times a second, until it returns false. In
+// the browser it does not return: the page goes on calling.
+void RunFrames(const std::function<bool()>& frame);
+// The mode and parameter last set (kBlendNone and 0 before any), so that a
+// layer drawn over a scene can draw at full strength and leave the scene's
+// mode as it found it.
+void GetBlendMode(int* mode, int* param);
 Color MakeColor(int r, int g, int b);
-int DrawText(int x, int y, const char* utf8, Color color, FontHandle font);
-int SetFontSize(int size);
 int DrawFormattedText(int x, int y, Color color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-
-// --- Sound -------------------------------------------------------------------
-SoundHandle LoadSound(const char* path, int buffers);
-int PlaySound(SoundHandle sound, int mode, bool fromStart = true);
-int StopSound(SoundHandle sound);
-int DeleteSound(SoundHandle sound);
-// Frees the sound once it has played out (at once when it is not playing):
-// a jingle may outlive the scene that started it.
-int DeleteSoundWhenDone(SoundHandle sound);
-int SetSoundLoopPoint(SoundHandle sound, int milliseconds);
-int DeleteAllSounds();  // also stops the file sound
-int PlaySoundFile(const char* path, int mode);
-int StopSoundFile();
-// Levels of the music (looping sounds and sound files) and of the other
-// sounds, in percent (0 silent, 100 the sounds as they are); at once, also
-// for what is playing.
-int SetSoundVolume(int musicPercent, int effectPercent);
-
-// --- Random ------------------------------------------------------------------
-int Random(int maxInclusive);  // uniform 0..maxInclusive
 
 // --- Bookkeeping, for tests and tools -------------------------------------------
 struct LiveCounts {

@@ -57,69 +57,9 @@ class RecordingBackend : public Backend {
   int effectVolume() const { return effectVolume_; }
 
   // --- Backend ------------------------------------------------------------------
-  int SetWindowTitle(const char* title) override;
-  int SetGraphicsMode(int width, int height, int bitsPerPixel, int refreshRate) override;
-  int SetWindowed(int windowed) override;
-  int SetGraphicsBackend(int backend) override;
-  bool AskYesNo(const char* text, const char* caption) override;
-  int PlatformInit() override;
-  int PlatformEnd() override;
-  int ProcessMessages() override;
-  int ClearScreen() override;
-  int FlipScreen() override;
-  int SetDrawTarget(ScreenHandle screen) override;
-  int ShowMouseCursor(int show) override;
-  int SetFullScreen(int fullScreen) override;
-  int IsFullScreen() override;
-
-  int GetKeyStates(KeyStates& out) override;
-  int GetMousePosition(int* x, int* y) override;
-  int GetMouseButtons() override;
-  int GetMouseWheel(int clear) override;
-  int IsKeyDown(int keyCode) override;
-
-  ImageHandle LoadImage(const char* path) override;
-  int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                     ImageHandle* out) override;
-  int DrawImage(int x, int y, ImageHandle image, bool transparent) override;
-  int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
-                       bool transparent, bool mirrored) override;
-  int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
-  int SetBlendMode(int mode, int param) override;
-  int DeleteImage(ImageHandle image) override;
-  int GetImageSize(ImageHandle image, int* width, int* height) override;
-
-  ScreenHandle MakeScreen(int width, int height, bool withAlpha,
-                          ScreenDensity density = ScreenDensity::kBackBuffer) override;
-  int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override;
-  ShaderHandle LoadPixelShader(const char* path) override;
-  int DeleteShader(ShaderHandle shader) override;
-  int SetPixelShader(ShaderHandle shader) override;
-  int SetShaderTexture(int stage, ImageHandle image) override;
-  int SetShaderConstant(int reg, const ShaderConstant& value) override;
-  int SetShaderRows(const float* values, int count) override;
-  int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
-
-  int SetDefaultFont(const char* face, int charset) override;
-  int SetDefaultFontType(int type) override;
-  FontHandle CreateFont(const char* face, int size, int thickness, int type) override;
-  int DeleteFont(FontHandle font) override;
-  int DrawText(int x, int y, const char* text, Color color, FontHandle font) override;
-  int SetFontSize(int size) override;
+  // The operations of operations.h.
+  PLATFORM_OPERATIONS(PLATFORM_OVERRIDE)
   int DrawFormattedText(int x, int y, Color color, const char* text) override;
-
-  SoundHandle LoadSound(const char* path, int buffers) override;
-  int PlaySound(SoundHandle sound, int mode, bool fromStart) override;
-  int StopSound(SoundHandle sound) override;
-  int DeleteSound(SoundHandle sound) override;
-  int DeleteSoundWhenDone(SoundHandle sound) override;
-  int SetSoundLoopPoint(SoundHandle sound, int milliseconds) override;
-  int DeleteAllSounds() override;
-  int PlaySoundFile(const char* path, int mode) override;
-  int StopSoundFile() override;
-  int SetSoundVolume(int musicPercent, int effectPercent) override;
-
-  int Random(int maxInclusive) override;
   LiveCounts GetLiveCounts() const override;
 
  private:

@@ -1,23 +1,34 @@
 #include "platform/sdl/kit_files.h"
 
+#include "platform/checked_backend.h"
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
 
+SdlKit* KitIn(Backend& backend) {
+  if (auto* checked = dynamic_cast<CheckedBackend*>(&backend)) return KitIn(checked->inner());
+  return dynamic_cast<SdlKit*>(&backend);
+}
+const SdlKit* KitIn(const Backend& backend) {
+  if (const auto* checked = dynamic_cast<const CheckedBackend*>(&backend))
+    return KitIn(checked->inner());
+  return dynamic_cast<const SdlKit*>(&backend);
+}
+
 std::optional<FileCounts> ReadFileCounts(const Backend& backend) {
-  const auto* kit = dynamic_cast<const SdlKit*>(&backend);
+  const auto* kit = KitIn(backend);
   if (kit == nullptr) return std::nullopt;
   return kit->fileCounts();
 }
 
 std::optional<int> LevelsLetGo(const Backend& backend, ImageHandle image) {
-  const auto* kit = dynamic_cast<const SdlKit*>(&backend);
+  const auto* kit = KitIn(backend);
   if (kit == nullptr) return std::nullopt;
   return kit->levelsLetGo(image);
 }
 
 std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
-  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  auto* kit = KitIn(backend);
   if (kit == nullptr) return std::nullopt;
   return kit->IsSoundPlaying(sound);
 }

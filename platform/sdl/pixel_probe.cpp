@@ -9,19 +9,19 @@ namespace platform::sdl {
 
 std::optional<std::vector<Rgba>> ReadPixels(Backend& backend, ImageHandle screen, int x, int y,
                                             int w, int h) {
-  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  auto* kit = KitIn(backend);
   if (kit == nullptr || w <= 0 || h <= 0) return std::nullopt;
   return kit->ReadPixels(screen, x, y, w, h);
 }
 
 std::optional<FrameReport> LastFrameReport(Backend& backend) {
-  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  auto* kit = KitIn(backend);
   if (kit == nullptr || !kit->running()) return std::nullopt;
   return kit->frameReport();
 }
 
 std::optional<PixelSize> DevicePixelSize(Backend& backend, ImageHandle screen) {
-  auto* kit = dynamic_cast<SdlKit*>(&backend);
+  auto* kit = KitIn(backend);
   if (kit == nullptr) return std::nullopt;
   return kit->DevicePixelSize(screen);
 }

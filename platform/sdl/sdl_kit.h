@@ -52,18 +52,17 @@ class SdlKit : public Backend {
   bool running() const { return running_; }
   const FrameReport& frameReport() const { return frameReport_; }
 
-  // --- window, frame, input (sdl_kit_window.cpp) -------------------------------
-  int SetWindowTitle(const char* title) override;
-  int SetGraphicsMode(int width, int height, int bitsPerPixel, int refreshRate) override;
-  int SetWindowed(int windowed) override;
-  int SetFullScreen(int fullScreen) override;
-  int IsFullScreen() override;
-  int SetGraphicsBackend(int backend) override;
-  bool AskYesNo(const char* text, const char* caption) override;
+  // The operations of operations.h, defined by area: window, frame and
+  // input in sdl_kit_window.cpp, pictures and the pixel shader in
+  // sdl_kit_pictures.cpp, text in sdl_kit_text.cpp, sound in sdl_kit_sound.cpp.
+  // CheckedBackend stands before the kit and has refused what it refuses
+  // (a stopped platform, handles not live, malformed arguments).
+  PLATFORM_OPERATIONS(PLATFORM_OVERRIDE)
+  int DrawFormattedText(int x, int y, Color color, const char* text) override;
+  LiveCounts GetLiveCounts() const override;
   // What the start can do before the start-up question is answered: video
   // and the OpenGL driver. AskYesNo does it before asking.
   void PrepareStart();
-  int PlatformInit() override;
 #ifdef __EMSCRIPTEN__
   // The page asks the start-up question before the game starts; its answer.
   static bool PageAnswer();
@@ -75,65 +74,6 @@ class SdlKit : public Backend {
   // Draws and shows the frame recorded last, for a test holding the game.
   void ShowHeldFrame();
 #endif
-  int PlatformEnd() override;
-  int ProcessMessages() override;
-  int ClearScreen() override;
-  int FlipScreen() override;
-  int SetDrawTarget(ScreenHandle screen) override;
-  int ShowMouseCursor(int show) override;
-
-  int GetKeyStates(KeyStates& out) override;
-  int GetMousePosition(int* x, int* y) override;
-  int GetMouseButtons() override;
-  int GetMouseWheel(int clear) override;
-  int IsKeyDown(int keyCode) override;
-
-  int Random(int maxInclusive) override;
-  LiveCounts GetLiveCounts() const override;
-
-  // --- pictures and the pixel shader (sdl_kit_pictures.cpp) ----------------------
-  ImageHandle LoadImage(const char* path) override;
-  int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
-                     ImageHandle* out) override;
-  int DrawImage(int x, int y, ImageHandle image, bool transparent) override;
-  int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
-                       bool transparent, bool mirrored) override;
-  int DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) override;
-  int SetBlendMode(int mode, int param) override;
-  int DeleteImage(ImageHandle image) override;
-  int GetImageSize(ImageHandle image, int* width, int* height) override;
-
-  ScreenHandle MakeScreen(int width, int height, bool withAlpha,
-                          ScreenDensity density = ScreenDensity::kBackBuffer) override;
-  int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) override;
-  ShaderHandle LoadPixelShader(const char* path) override;
-  int DeleteShader(ShaderHandle shader) override;
-  int SetPixelShader(ShaderHandle shader) override;
-  int SetShaderTexture(int stage, ImageHandle image) override;
-  int SetShaderConstant(int reg, const ShaderConstant& value) override;
-  int SetShaderRows(const float* values, int count) override;
-  int DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) override;
-
-  // --- text (sdl_kit_text.cpp) ------------------------------------------------------
-  int SetDefaultFont(const char* face, int charset) override;
-  int SetDefaultFontType(int type) override;
-  FontHandle CreateFont(const char* face, int size, int thickness, int type) override;
-  int DeleteFont(FontHandle font) override;
-  int DrawText(int x, int y, const char* text, Color color, FontHandle font) override;
-  int SetFontSize(int size) override;
-  int DrawFormattedText(int x, int y, Color color, const char* text) override;
-
-  // --- sound (sdl_kit_sound.cpp) -------------------------------------------------------
-  SoundHandle LoadSound(const char* path, int buffers) override;
-  int PlaySound(SoundHandle sound, int mode, bool fromStart) override;
-  int StopSound(SoundHandle sound) override;
-  int DeleteSound(SoundHandle sound) override;
-  int DeleteSoundWhenDone(SoundHandle sound) override;
-  int SetSoundLoopPoint(SoundHandle sound, int milliseconds) override;
-  int DeleteAllSounds() override;
-  int PlaySoundFile(const char* path, int mode) override;
-  int StopSoundFile() override;
-  int SetSoundVolume(int musicPercent, int effectPercent) override;
 
  private:
   struct Font {
@@ -245,5 +185,10 @@ class SdlKit : public Backend {
 
   SoundSystem sound_{files_};
 };
+
+// The kit itself, or the kit behind a CheckedBackend (as tests hold it);
+// null for any other backend (kit_files.cpp).
+SdlKit* KitIn(Backend& backend);
+const SdlKit* KitIn(const Backend& backend);
 
 }  // namespace platform::sdl

@@ -151,7 +151,6 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
 }
 
 ImageHandle SdlKit::LoadImage(const char* path) {
-  if (!running_ || path == nullptr) return kInvalidHandle;
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
   renderer_->LeaveOutLargest(*surface);
@@ -166,11 +165,6 @@ ImageHandle SdlKit::LoadImage(const char* path) {
 
 int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,
                            ImageHandle* out) {
-  if (out == nullptr || count <= 0) return -1;
-  std::fill(out, out + count, kInvalidHandle);
-  if (!running_ || path == nullptr || across <= 0 || down <= 0 || count > across * down ||
-      cellW <= 0 || cellH <= 0)
-    return -1;
   auto surface = LoadPicture(path);
   if (!surface || surface->width < across * cellW || surface->height < down * cellH) return -1;
   const bool dense = std::string_view(path).ends_with(".png");
@@ -185,7 +179,7 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
 
 int SdlKit::DrawImage(int x, int y, ImageHandle image, bool transparent) {
   const ImageCell* cell = FindImage(image);
-  if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
+  if (cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
   const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
   const float fr = fx + static_cast<float>(cell->width), fb = fy + static_cast<float>(cell->height);
   ImageCell dense;
@@ -197,7 +191,7 @@ int SdlKit::DrawImage(int x, int y, ImageHandle image, bool transparent) {
 int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
                              bool transparent, bool mirrored) {
   const ImageCell* cell = FindImage(image);
-  if (!running_ || cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
+  if (cell == nullptr || cell->surface.get() == renderer_->target()) return -1;
   const double hw = cell->width * scale / 2.0, hh = cell->height * scale / 2.0;
   ImageCell dense;
   cell = CellFor(image, cell, renderer_->TargetScale() * std::abs(scale), dense);
@@ -212,6 +206,8 @@ int SdlKit::DrawImageRotated(int cx, int cy, double scale, double angle, ImageHa
   return 0;
 }
 
+// CheckedBackend passes a stopped platform's draws on, for the recording to
+// show them: here they draw nothing.
 int SdlKit::DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
   if (!running_) return -1;
   const int left = std::min(x1, x2), right = std::max(x1, x2);
@@ -271,7 +267,6 @@ int SdlKit::GetImageSize(ImageHandle image, int* width, int* height) {
 }
 
 ScreenHandle SdlKit::MakeScreen(int width, int height, bool withAlpha, ScreenDensity density) {
-  if (!running_) return kInvalidHandle;
   auto surface = renderer_->MakeScreen(width, height, withAlpha, density);
   if (!surface) return kInvalidHandle;
   return ScreenHandle(images_.Add(ImageCell{std::move(surface), 0, 0, width, height}).value());
@@ -279,7 +274,7 @@ ScreenHandle SdlKit::MakeScreen(int width, int height, bool withAlpha, ScreenDen
 
 int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destination) {
   ImageCell* cell = images_.Find(destination);
-  if (!running_ || cell == nullptr) return -1;
+  if (cell == nullptr) return -1;
   if (!cell->surface->framebuffer) {
     // A picture from a file: once drawn into it no longer matches the file,
     // and the other handles of that file must not see the change. It is
@@ -299,7 +294,6 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
 }
 
 ShaderHandle SdlKit::LoadPixelShader(const char* path) {
-  if (!running_ || path == nullptr) return kInvalidHandle;
   const FileBytes* file = files_.ReadShader(path);
   if (file == nullptr) return kInvalidHandle;
   std::string log;
@@ -324,19 +318,16 @@ int SdlKit::SetPixelShader(ShaderHandle shader) {
 }
 
 int SdlKit::SetShaderTexture(int stage, ImageHandle image) {
-  if (stage < 0 || stage >= kShaderTextureStages) return -1;
   stageImages_[static_cast<std::size_t>(stage)] = image;
   return 0;
 }
 
 int SdlKit::SetShaderConstant(int reg, const ShaderConstant& value) {
-  if (reg < 0 || reg >= kShaderConstantCount) return -1;
   constants_.registers[static_cast<std::size_t>(reg)] = value;
   return 0;
 }
 
 int SdlKit::SetShaderRows(const float* values, int count) {
-  if (count < 0 || count > kShaderRowCount || (values == nullptr && count > 0)) return -1;
   auto& rows = constants_.rows;
   std::fill(std::copy(values, values + count, rows.begin()), rows.end(), 0.0f);
   return 0;
@@ -344,7 +335,7 @@ int SdlKit::SetShaderRows(const float* values, int count) {
 
 int SdlKit::DrawPolygonsWithShader(const ShaderVertex* vertices, int triangleCount) {
   const PixelShader* shader = shaders_.Find(currentShader_);
-  if (!running_ || shader == nullptr || vertices == nullptr || triangleCount <= 0) return -1;
+  if (!running_ || shader == nullptr) return -1;
   std::array<std::shared_ptr<Surface>, kShaderTextureStages> stages{};
   for (std::size_t i = 0; i < stages.size(); ++i) {
     const ImageCell* cell = FindImage(stageImages_[i]);

@@ -27,7 +27,7 @@ int SdlKit::SetDefaultFontType(int type) {
 }
 
 FontHandle SdlKit::CreateFont(const char* face, int size, int thickness, int type) {
-  if (!running_ || !ttfStarted_) return kInvalidHandle;
+  if (!ttfStarted_) return kInvalidHandle;
   const std::string name = (face != nullptr && *face != '\0') ? face : defaultFace_;
   const int pixels = size > 0 ? size : defaultFontSize_;
   Face opened = OpenFace(name, pixels, thickness, emAscents_);
@@ -75,7 +75,7 @@ const Face& SdlKit::FaceAt(Font& font, int size) {
 }
 
 int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, FontHandle font) {
-  if (!running_) return -1;
+  if (!running_) return -1;  // a stopped platform's draws reach the kit too
   int cacheId = 0;
   Font* f = ResolveFont(font, cacheId);
   if (f == nullptr || !f->face.font) return -1;
@@ -91,7 +91,6 @@ int SdlKit::DrawRow(int x, int y, std::string_view text, Color color, FontHandle
 }
 
 int SdlKit::DrawText(int x, int y, const char* text, Color color, FontHandle font) {
-  if (text == nullptr) return -1;
   return DrawRow(x, y, text, color, font);
 }
 

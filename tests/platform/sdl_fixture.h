@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/checked_backend.h"
 #include "platform/sdl/pixel_probe.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/platform/fixture_files.h"
@@ -30,7 +31,7 @@ class SdlFixture : public ::testing::Test {
         std::filesystem::temp_directory_path() / ("shionagi-sdl-" + std::to_string(getpid()) + "-" +
                                                   info->test_suite_name() + "-" + info->name());
     std::filesystem::create_directories(dir_);
-    kit_ = CreateSdlBackend({.paceFrames = false});
+    kit_ = Checked(CreateSdlBackend({.paceFrames = false}));
     ASSERT_EQ(kit_->PlatformInit(), 0) << "the offscreen video driver did not start";
     kit_->SetDrawTarget(kBackBuffer);
     kit_->ClearScreen();
@@ -39,6 +40,12 @@ class SdlFixture : public ::testing::Test {
     if (kit_) kit_->PlatformEnd();
     kit_.reset();
     std::filesystem::remove_all(dir_);
+  }
+
+  // The kit behind the rules every backend shares, as the game holds it: the
+  // kit checks nothing CheckedBackend refuses.
+  static std::unique_ptr<Backend> Checked(std::unique_ptr<Backend> kit) {
+    return std::make_unique<CheckedBackend>(std::move(kit));
   }
 
   Rgba Pixel(int x, int y, ImageHandle screen = kBackBuffer) {

@@ -169,7 +169,7 @@ TEST_F(RedrawSkip, AHiddenWindowDrawsNothingIntoPicturesEither) {
 
 TEST_F(RedrawSkip, ForcedRedrawDrawsEveryFrame) {
   kit_->PlatformEnd();
-  kit_ = CreateSdlBackend({.paceFrames = false, .redrawEveryFrame = true});
+  kit_ = Checked(CreateSdlBackend({.paceFrames = false, .redrawEveryFrame = true}));
   ASSERT_EQ(kit_->PlatformInit(), 0);
   kit_->SetDrawTarget(kBackBuffer);
   Load();

@@ -154,7 +154,8 @@ TEST_F(SdlSharedFilesTest, ASoundLoadedTwiceSharesItsSamplesButPlaysOnEachHandle
   // A handle waiting for its end still holds the samples; then they go.
   EXPECT_EQ(kit_->DeleteSoundWhenDone(b), 0);
   EXPECT_EQ(Files().soundFiles, 1);
-  kit_->StopSound(b);
+  // Its loop ended as the kit ends a sound, the game having given up the handle.
+  static_cast<CheckedBackend&>(*kit_).inner().StopSound(b);
   kit_->FlipScreen();
   EXPECT_EQ(Files().soundFiles, 0);
   EXPECT_EQ(kit_->GetLiveCounts().sounds, 0);

@@ -232,7 +232,7 @@ TEST_F(SdlWindowScaleTest, AnUnusableDenserFileFallsBackToTheNextDensityWithOneL
 // the file it does need.
 TEST_F(SdlWindowScaleTest, DenserFilesAreReadAheadInTheTimeFramesSpare) {
   kit_->PlatformEnd();
-  kit_ = CreateSdlBackend({.paceFrames = true});
+  kit_ = Checked(CreateSdlBackend({.paceFrames = true}));
   ASSERT_EQ(kit_->PlatformInit(), 0);
   kit_->SetDrawTarget(kBackBuffer);
   const auto counts = [&] { return *ReadFileCounts(*kit_); };
