@@ -4,6 +4,7 @@
 
 #include "app/comforts.h"
 #include "app/game_scenes.h"
+#include "game/layout.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
 
@@ -15,7 +16,7 @@ void SetUpScreen() {
   constexpr int kDefaultCharset = -1;
   platform::SetDrawTarget(platform::kBackBuffer);
   platform::SetDefaultFontType(platform::kFontTypeAntialiased);
-  platform::SetDefaultFont("メイリオ", kDefaultCharset);
+  platform::SetDefaultFont(game::layout::kFontFace, kDefaultCharset);
   platform::ShowMouseCursor(0);
 }
 

@@ -1,11 +1,14 @@
 // The battle's picture of one frame, as Update left the state.
 #include "battle/battle_scene.h"
 #include "game/game_progress.h"
+#include "game/layout.h"
 #include "input/input_state.h"
 
 namespace battle {
 
 namespace {
+
+namespace at = game::layout::battle;
 
 int CellX(const Board& b, int col) { return kBoardLeft + col * b.cellWidth; }
 int CellY(const Board& b, int row) { return kBoardTop + row * b.cellHeight; }
@@ -18,14 +21,15 @@ void BattleScene::Draw() {
 
   BaseScene::Draw();
   platform::DrawImage(0, 0, im.backgroundImage, true);
-  platform::DrawImage(14, 134, im.boardImage, true);
+  platform::DrawImage(at::kBoardFrame.x, at::kBoardFrame.y, im.boardImage, true);
 
   DrawPlayer();
   DrawOpponent();
 
   const std::int32_t movesUsed = game::Progress().movesUsed;
   if (movesUsed >= 0 && movesUsed <= game::kMoveLimit)
-    platform::DrawImage(540, 380, im.movesLeftImages[game::kMoveLimit - movesUsed], true);
+    platform::DrawImage(at::kMovesLeft.x, at::kMovesLeft.y,
+                        im.movesLeftImages[game::kMoveLimit - movesUsed], true);
 
   DrawHpBar();
 
@@ -36,7 +40,8 @@ void BattleScene::Draw() {
     const std::int32_t kind =
         player != nullptr ? player->attackOrbs[rules_.stage - 1] : rules_.attackOrbWithoutCharacter;
     if (kind >= 0 && kind < kMaxKinds)
-      platform::DrawImage(420 + s.burstTimer, 360 - 6 * s.burstTimer,
+      platform::DrawImage(at::kThrowFrom.x + s.burstTimer,
+                          at::kThrowFrom.y - at::kThrowRise * s.burstTimer,
                           im.orbImages[static_cast<std::size_t>(kind)], true);
   }
   // The frame that ends the drop shows the orbs both falling and at rest.
@@ -45,23 +50,27 @@ void BattleScene::Draw() {
   DrawDraggedOrb();
   DrawDragTimerBar();
 
-  platform::DrawImage(150, 20, im.bannerImage, true);
-  if (s.goShown == 1 && s.playStarted == 0) platform::DrawImage(30, 200, im.goImage, true);
+  platform::DrawImage(at::kBanner.x, at::kBanner.y, im.bannerImage, true);
+  if (s.goShown == 1 && s.playStarted == 0)
+    platform::DrawImage(at::kGo.x, at::kGo.y, im.goImage, true);
   if (s.battleOver == 1 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0)
-    platform::DrawImageRotated(320, 240, 1.0, 0.0, im.endImage, true);
+    platform::DrawImageRotated(at::kEndCentre.x, at::kEndCentre.y, 1.0, 0.0, im.endImage, true);
 
   const platform::ImageHandle cursor = im.cursorImages.cells[input::MouseLeftHeld() ? 2 : 1];
-  platform::DrawImage(input::MouseX() - 16, input::MouseY() - 16, cursor, true);
+  platform::DrawImage(input::MouseX() - at::kPointerHotSpot.x,
+                      input::MouseY() - at::kPointerHotSpot.y, cursor, true);
 }
 
 void BattleScene::DrawPlayer() const {
   const BattleImages& im = images_;
   if (const int row = game::ChosenRow(game::Progress().chosenCharacter); row >= 0) {
-    platform::DrawImageRotated(400, 408, 1.5, 0.0, im.playerPortraits[row], true);
+    platform::DrawImageRotated(at::kPlayerCentre.x, at::kPlayerCentre.y, at::kPlayerScale, 0.0,
+                               im.playerPortraits[row], true);
     if (const int cell = game::kCast[row].hpFrameCells[rules_.stage - 1]; cell >= 0)
-      platform::DrawImage(390, 224, im.hpFrames[cell], true);
+      platform::DrawImage(at::kHpFrame.x, at::kHpFrame.y, im.hpFrames[cell], true);
   }
-  if (rules_.drawHpCell2Again) platform::DrawImage(390, 224, im.hpFrames[2], true);
+  if (rules_.drawHpCell2Again)
+    platform::DrawImage(at::kHpFrame.x, at::kHpFrame.y, im.hpFrames[2], true);
 }
 
 void BattleScene::DrawOpponent() const {
@@ -81,19 +90,21 @@ void BattleScene::DrawOpponent() const {
   if (picture == platform::kNoHandle) return;
 
   if (rules_.opponentPlacement == OpponentPlacement::TopLeftAt400x50) {
-    platform::DrawImage(400, 50, picture, true);
+    platform::DrawImage(at::kOpponentCorner.x, at::kOpponentCorner.y, picture, true);
   } else if (const game::Character* opponent = Opponent()) {
-    platform::DrawImageRotated(514, 146, opponent->centredScale, 0.0, picture, true);
+    platform::DrawImageRotated(at::kOpponentCentre.x, at::kOpponentCentre.y, opponent->centredScale,
+                               0.0, picture, true);
   }
 }
 
 void BattleScene::DrawHpBar() const {
   const std::int32_t score = game::Progress().score;
-  platform::DrawBox(440, 240, 540, 260, platform::MakeColor(255, 0, 0), true);
+  const game::layout::Box bar = at::kHpBar;
+  platform::DrawBox(bar.x1, bar.y1, bar.x2, bar.y2, platform::MakeColor(255, 0, 0), true);
   if (score > rules_.targetScore()) {
-    platform::DrawText(440, 240, "しょうり！", platform::MakeColor(255, 255, 255), fontSmall);
+    platform::DrawText(bar.x1, bar.y1, "しょうり！", platform::MakeColor(255, 255, 255), fontSmall);
   } else {
-    platform::DrawBox(440, 240, 540 - score / rules_.hpBarDivisor, 260,
+    platform::DrawBox(bar.x1, bar.y1, bar.x2 - score / rules_.hpBarDivisor, bar.y2,
                       platform::MakeColor(0, 255, 0), true);
   }
 }
@@ -148,8 +159,9 @@ void BattleScene::DrawDragTimerBar() const {
   const int half = kDragFrames / 2;
   const int red = t < half ? t * 255 / half : 255;
   const int green = t < half ? 255 : 255 - (t - half) * 255 / half;
-  platform::DrawBox(s.cursorX - 25, s.cursorY + 28, s.cursorX - 25 + (kDragFrames - t) / 5,
-                    s.cursorY + 20, platform::MakeColor(red, green, 0), true);
+  const int left = s.cursorX + at::kTimerBarLeft;
+  platform::DrawBox(left, s.cursorY + at::kTimerBarTop, left + (kDragFrames - t) / 5,
+                    s.cursorY + at::kTimerBarBottom, platform::MakeColor(red, green, 0), true);
 }
 
 }  // namespace battle

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/game_progress.h"
+#include "game/layout.h"
 #include "input/input_state.h"
 #include "scene/scene_flow.h"
 
@@ -23,7 +24,7 @@ const game::Character& OrbOwner(int kind) { return game::WithOrb(static_cast<Orb
 
 void BattleScene::LoadImages() {
   BattleImages& im = images_;
-  im.backgroundImage = resources.LoadImage("img/background_game.png");
+  im.backgroundImage = resources.LoadImage(game::layout::kBackdrop);
   for (int kind = 0; kind < rules_.kinds; ++kind)
     im.orbImages[kind] = resources.LoadImage(OrbOwner(kind).orbPicture);
   for (int kind = 0; kind < kScoringKinds; ++kind)
@@ -63,7 +64,7 @@ void BattleScene::LoadSounds() {
 
 void BattleScene::Initialize() {
   LoadImages();
-  fontSmall = resources.CreateFont("メイリオ", 15, 3, platform::kFontTypeDefault);
+  fontSmall = resources.CreateFont(game::layout::kFontFace, 15, 3, platform::kFontTypeDefault);
 
   game::GameProgress& progress = game::Progress();
   progress.score = 0;
@@ -84,11 +85,6 @@ void BattleScene::Initialize() {
   platform::PlaySound(sounds_.musicSound, platform::kPlayLoop, true);
 }
 
-bool BattleScene::ExitChordHeld() const {
-  return platform::IsKeyDown(platform::key::kE) != 0 &&
-         platform::IsKeyDown(platform::key::kS) != 0 && platform::IsKeyDown(platform::key::kC) != 0;
-}
-
 void BattleScene::Update() {
   Flow();
   // Also in a frame that ends early: the picture of the frame still shows it.
@@ -99,12 +95,10 @@ void BattleScene::Flow() {
   BattleState& s = state_;
   const game::GameProgress& progress = game::Progress();
 
-  if (ExitChordHeld()) {
-    platform::StopSound(sounds_.musicSound);
-    platform::DeleteAllSounds();
-    sceneChanger->ChangeScene(scene::Menu);
-    return;
-  }
+  // SceneMgr has stopped every sound and asked for the title: the battle
+  // takes no step in this frame, so that nothing it would do (a move ended,
+  // the result asked for) takes the title's place.
+  if (input::ExitChordHeld()) return;
 
   if (s.battleOver != 0 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0) {
     if (s.endSoundPlayed == 0) {

@@ -106,7 +106,6 @@ class BattleScene : public scene::BaseScene {
 
   void LoadImages();
   void LoadSounds();
-  bool ExitChordHeld() const;
   void PlayStep();
   void RefillStep();
   void BurstClockAndScore();

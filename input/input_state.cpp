@@ -40,6 +40,9 @@ bool KeyHeld(int keyCode) {
   return keyCode >= 0 && keyCode < 256 &&
          State().keyHoldFrames[static_cast<std::size_t>(keyCode)] > 0;
 }
+bool ExitChordHeld() {
+  return KeyHeld(platform::key::kE) && KeyHeld(platform::key::kS) && KeyHeld(platform::key::kC);
+}
 bool KeyPressed(int keyCode) {
   return keyCode >= 0 && keyCode < 256 &&
          State().keyHoldFrames[static_cast<std::size_t>(keyCode)] == 1;

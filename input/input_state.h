@@ -27,6 +27,9 @@ int UpdateMouse();
 
 bool KeyHeld(int keyCode);
 bool KeyPressed(int keyCode);  // first frame of a press
+// E, S and C held together: the way back to the title from every scene but
+// the title. SceneMgr acts on it; a scene asks only to end its own frame.
+bool ExitChordHeld();
 bool MouseRightPressed();
 int WheelDelta();  // notches this frame, positive away from the player
 bool MouseLeftHeld();

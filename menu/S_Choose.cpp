@@ -2,6 +2,7 @@
 
 #include "game/characters.h"
 #include "game/game_progress.h"
+#include "game/layout.h"
 #include "input/input_state.h"
 #include "scene/scene_flow.h"
 
@@ -18,7 +19,7 @@ int SlotX(std::size_t slot) { return kFirstPortraitX + static_cast<int>(slot) * 
 }  // namespace
 
 void S_Choose::Initialize() {
-  backgroundImage = resources.LoadImage("img/background_game.png");
+  backgroundImage = resources.LoadImage(game::layout::kBackdrop);
   chooseImage = resources.LoadImage("img/choose.png");
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i].portrait = resources.LoadImage(game::kCast[i].portrait);

@@ -1,5 +1,6 @@
 #include "menu/S_Menu.h"
 
+#include "game/layout.h"
 #include "input/input_state.h"
 #include "scene/scene_flow.h"
 
@@ -22,7 +23,7 @@ void S_Menu::Initialize() {
   singlePlayImage = resources.LoadImage("img/singleplay.png");
   singlePlayHoverImage = resources.LoadImage("img/singleplay1.png");
   controlsButtonImage = resources.LoadImage("img/sousasetumei.png");
-  backgroundImage = resources.LoadImage("img/background_game.png");
+  backgroundImage = resources.LoadImage(game::layout::kBackdrop);
   titleImage = resources.LoadImage("img/title.png");
   fadeImage = resources.LoadImage("img/black.png");
   platform::StopSoundFile();

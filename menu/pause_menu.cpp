@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/layout.h"
 #include "input/input_state.h"
 
 namespace menu {
@@ -23,7 +24,7 @@ void PauseMenu::Open(bool onTitle) {
   if (!loaded_) {
     panel_ = resources_.LoadImage("img/pause.png");
     selection_ = resources_.LoadImage("img/pause_select.png");
-    font_ = resources_.CreateFont("メイリオ", 22, 5, platform::kFontTypeAntialiased);
+    font_ = resources_.CreateFont(game::layout::kFontFace, 22, 5, platform::kFontTypeAntialiased);
     cursor_.Load(resources_);
     loaded_ = true;
   }

@@ -41,8 +41,7 @@ void SceneMgr::Update() {
     }
   }
 
-  if (currentSceneId != Menu && input::KeyHeld(platform::key::kE) &&
-      input::KeyHeld(platform::key::kS) && input::KeyHeld(platform::key::kC)) {
+  if (currentSceneId != Menu && input::ExitChordHeld()) {
     platform::DeleteAllSounds();
     static_cast<ISceneChanger&>(*this).ChangeScene(Menu);
   }

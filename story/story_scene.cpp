@@ -4,6 +4,7 @@
 
 #include "game/characters.h"
 #include "game/game_progress.h"
+#include "game/layout.h"
 #include "input/input_state.h"
 #include "scene/scene_flow.h"
 
@@ -62,7 +63,7 @@ void StoryScene::Initialize() {
   };
   textFont = create(kTextFontStyle);
   bigFont = create(kBigFontStyle);
-  backgroundImage = resources.LoadImage("img/background_game.png");
+  backgroundImage = resources.LoadImage(game::layout::kBackdrop);
   windowImage = resources.LoadImage("img/window.png");
   step = 0;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/layout.h"
 #include "platform/platform.h"
 #include "scene/scene_id.h"
 
@@ -51,8 +52,9 @@ struct FontStyle {
   const char* face;
   int size, thickness, type;
 };
-inline constexpr FontStyle kTextFontStyle{"メイリオ", 20, 5, platform::kFontTypeAntialiased};
-inline constexpr FontStyle kBigFontStyle{"メイリオ", 50, 8, platform::kFontTypeNormal};
+inline constexpr FontStyle kTextFontStyle{game::layout::kFontFace, 20, 5,
+                                          platform::kFontTypeAntialiased};
+inline constexpr FontStyle kBigFontStyle{game::layout::kFontFace, 50, 8, platform::kFontTypeNormal};
 inline constexpr const FontStyle& StyleOf(FontKind kind) {
   return kind == FontKind::Big ? kBigFontStyle : kTextFontStyle;
 }

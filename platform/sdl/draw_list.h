@@ -1,4 +1,4 @@
-// One frame's drawing as plain values, so that it can be carried out later
+// One frame's drawing as plain values, so that it can be executed later
 // and compared with the frame before. Storage is kept between frames: once
 // warmed up, recording a frame allocates nothing.
 #pragma once
@@ -88,7 +88,7 @@ class DrawList {
     writesPictures_ = false;
   }
   // The list keeps `s` alive until it is cleared, so a picture deleted after
-  // being drawn still exists when the frame is carried out.
+  // being drawn still exists when the frame is executed.
   Surface* Hold(const std::shared_ptr<Surface>& s) {
     if (s) held_.push_back(s);
     return s.get();
@@ -106,7 +106,7 @@ class DrawList {
     constants_.push_back(c);
     return static_cast<int>(constants_.size()) - 1;
   }
-  // Once carried out, the list is only compared with: its pictures may go.
+  // Once executed, the list is only compared with: its pictures may go.
   void ReleaseHeld() { held_.clear(); }
   // A draw into an off-screen screen or a picture, rather than the back buffer.
   void NoteWritesPicture() { writesPictures_ = true; }

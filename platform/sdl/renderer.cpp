@@ -786,7 +786,7 @@ bool Renderer::EndFrame(bool mustRedraw) {
   }
   last_.ReleaseHeld();
   frame_.Clear();
-  lastCopy_.pending = SIZE_MAX;  // a copy not carried out copied nothing
+  lastCopy_.pending = SIZE_MAX;  // a copy not executed copied nothing
   carriedOut_ = 0;
   cleared_ = nullptr;
   resampled_.EndFrame();
@@ -794,18 +794,18 @@ bool Renderer::EndFrame(bool mustRedraw) {
 }
 
 void Renderer::DropFrame() {
-  // Nothing of it is carried out, not even what it draws into off-screen
+  // Nothing of it is executed, not even what it draws into off-screen
   // screens: the game draws into its one screen (the title ripple's copy of
   // the frame) every frame and uses it in the same frame, so the next frame
   // shown does it afresh. Left undrawn, it leaves the back buffer holding
   // the last drawn frame, so the next frame shown still redraws only where
   // it differs from that one: a browser catching up drops a frame in most
   // callbacks, and would otherwise draw the whole screen in each. Only what
-  // was carried out already (pixels read back) spoils that.
+  // was executed already (pixels read back) spoils that.
   const bool untouched = carriedOut_ == 0 && lastValid_;
   if (untouched && frame_.Repeats(last_)) last_.ReleaseHeld();
   frame_.Clear();
-  lastCopy_.pending = SIZE_MAX;  // a copy not carried out copied nothing
+  lastCopy_.pending = SIZE_MAX;  // a copy not executed copied nothing
   carriedOut_ = 0;
   cleared_ = nullptr;
   resampled_.EndFrame();
@@ -942,8 +942,9 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   const bool plain = fill || (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
   // Faded over the black an opaque target is cleared to, an opaque picture
   // is the picture darkened: drawn so, nothing is read back or blended,
-  // which halves a full-screen pass on the software rasteriser (the title's
-  // backdrop under its fade-out). Both round the same product, to the bit.
+  // so the software rasteriser skips its read of the target and the blend
+  // (the title's backdrop under its fade-out). Both round the same
+  // product, to the bit.
   const bool darkened =
       plain && k.opacity < 1.0f && target == cleared_ && !target->hasAlpha && op.source->opaque;
   if (darkened) {

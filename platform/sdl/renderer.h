@@ -4,7 +4,7 @@
 // the back buffer has the window's own pixels, and each target maps the
 // positions by its scale (letterbox.h).
 //
-// Drawing calls are recorded as a frame's draw list and carried out when the
+// Drawing calls are recorded as a frame's draw list and executed when the
 // frame ends (or earlier, when something needs the pixels). A frame that
 // repeats the last drawn one is not drawn at all: the back buffer already
 // holds it. Storage is reused, so a frame allocates nothing.
@@ -115,15 +115,15 @@ class Renderer {
   // screen stays as it is.
   bool EndFrame(bool mustRedraw);
   // Ends a frame that is not shown (hidden window, or superseded by a later
-  // frame in the browser): none of its drawing is carried out, into the back
+  // frame in the browser): none of its drawing is executed, into the back
   // buffer or into screens; the back buffer keeps the last drawn frame, and
   // the next frame redraws where it differs from that. What was already
-  // carried out (pixels read back) stays, and the next frame is drawn whole.
+  // executed (pixels read back) stays, and the next frame is drawn whole.
   void DropFrame();
   // Gives a picture its smaller levels, each a bilinear halving of the one
   // above, drawn with the built-in program. They come out as the driver's
   // own glGenerateMipmap makes them on llvmpipe, without the extra shaders
-  // that call compiles on its first use (tens of ms at the title's start).
+  // that call compiles on its first use (a stall at the title's start).
   // A picture from a file keeps only the levels its draws so far read
   // (picture_levels.h).
   void MakeLevels(Surface& s);
@@ -131,7 +131,7 @@ class Renderer {
   static bool LevelsDue(const Surface& s) { return !s.mipmapped || s.levelsGuessed; }
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
-  // Clears, draws and shader passes carried out since the start (texel
+  // Clears, draws and shader passes executed since the start (texel
   // copies and presentation not counted), for frame figures.
   std::uint64_t passes() const { return passes_; }
 
@@ -257,22 +257,22 @@ class Renderer {
   ChangedArea changed_;
   ResampledPictures resampled_;
   // A copy of the screen into a picture that would copy the same pixels as
-  // the last one carried out is left out: the title's ripple copies its
+  // the last one executed is left out: the title's ripple copies its
   // backdrop every frame, and the backdrop does not change.
   bool RepeatsLastCopy(const DrawKey& copy, const Surface& into) const;
-  // The copy at `op` carried out: a later one may be left out as a repeat.
+  // The copy at `op` executed: a later one may be left out as a repeat.
   void NoteCopyCarriedOut(const DrawOp& op);
   struct LastCopy {
     DrawList::Beginning before;  // the frame up to the copy
     DrawKey copy;
     SurfaceKey made;                 // the picture as the copy left it
-    std::size_t pending = SIZE_MAX;  // index of the copy in frame_ until carried out
+    std::size_t pending = SIZE_MAX;  // index of the copy in frame_ until executed
     bool done = false;
   };
   LastCopy lastCopy_;
   Surface stretchedPass_;           // the 640 x 480 target DrawStretchedPass runs a pass in
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
-  // The target whose last operation carried out was a clear: black under
+  // The target whose last operation executed was a clear: black under
   // anything drawn on it next.
   const Surface* cleared_ = nullptr;
   std::size_t carriedOut_ = 0;  // operations of frame_ already drawn

@@ -40,9 +40,8 @@ class ResampledPictures {
   // Bytes of resampled pictures kept when no draw of the last frame needs
   // them: a story screen and a battle left for a while and come back to
   // (each with its full-screen backdrop at 4 bytes a device pixel) must not
-  // filter their pictures again mid-animation, which costs a 1440 x 1080
-  // backdrop 70 ms of the CPU rasteriser. Pictures in use are kept whatever
-  // they weigh.
+  // filter their pictures again mid-animation, a filtered full-screen pass
+  // on the software rasteriser. Pictures in use are kept whatever they weigh.
   static constexpr std::size_t kBudgetBytes = std::size_t{40} << 20;
 
   // Draws not made yet that one frame remembers; more are simply not made

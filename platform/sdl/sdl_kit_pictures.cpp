@@ -74,8 +74,8 @@ std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int d
 const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, double need,
                                  ImageCell& scratch) {
   // Faded, a picture of one colour is filled in with that colour at any
-  // density (the renderer): no denser file is read for it (the black of the
-  // title's fade-out cost a frame 80 ms at 3x).
+  // density (the renderer): no denser file is read for it, which would be a
+  // decode mid-fade for a picture whose every texel is the same.
   if (cell->surface->colour && opacity_ < 1.0f) return cell;
   int density = DensityFor(need);
   const auto it = denser_.find(image);

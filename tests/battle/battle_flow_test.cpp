@@ -280,8 +280,9 @@ TEST(BattleFlow, ExitChordLeavesFromEveryPhaseWithoutTouchingTheRecord) {
     f.h.SetKey(platform::key::kS, true);
     f.h.SetKey(platform::key::kC, true);
     const auto chord = f.h.Step();
-    EXPECT_FALSE(OpsNamed(chord, "StopSound").empty()) << phase;
-    EXPECT_FALSE(OpsNamed(chord, "DeleteAllSounds").empty()) << phase;
+    // Every sound stopped and freed, once: by the scene manager, the battle
+    // only ending its frame.
+    EXPECT_EQ(OpsNamed(chord, "DeleteAllSounds").size(), 1u) << phase;
     EXPECT_EQ(f.h.progress().scoreBase, 1234.5) << phase;
     EXPECT_EQ(f.h.progress().score, 4321) << phase;
     EXPECT_EQ(f.h.progress().movesUsed, moves) << phase;
