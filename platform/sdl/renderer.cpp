@@ -395,7 +395,8 @@ bool Renderer::Init() {
   // The levels kept are drawn one from the other, and drawn with the level
   // of detail the driver tells; in the browser, which has the driver make
   // levels and tells no level of detail, a picture keeps every level.
-  canDropLevels_ = gl::kDrawsLevelByLevel && droppedProgram_;
+  canDropLevels_ = gl::kDrawsLevelByLevel && droppedProgram_ && fast_.on(FastPath::TrimmedLevels) &&
+                   fast_.on(FastPath::MadeLevels);
   reloads_ = 0;
   glEnable(GL_BLEND);
   blending_ = true;
@@ -666,9 +667,9 @@ bool Renderer::CopyToCell(int x, int y, int w, int h, const ImageCell& destinati
 bool Renderer::RepeatsLastCopy(const DrawKey& copy, const Surface& into) const {
   // The same picture, untouched since, the same box, and a frame that began
   // by clearing the screen copied from and has drawn the same since.
-  return lastCopy_.done && lastCopy_.made == KeyOf(&into) && lastCopy_.copy.rect == copy.rect &&
-         lastCopy_.copy.target == copy.target && !frame_.ops().empty() &&
-         frame_.ops().front().key.kind == DrawKind::Clear &&
+  return fast_.on(FastPath::RepeatedCopy) && lastCopy_.done && lastCopy_.made == KeyOf(&into) &&
+         lastCopy_.copy.rect == copy.rect && lastCopy_.copy.target == copy.target &&
+         !frame_.ops().empty() && frame_.ops().front().key.kind == DrawKind::Clear &&
          frame_.ops().front().key.target == copy.target && frame_.SameAs(lastCopy_.before);
 }
 
@@ -729,8 +730,8 @@ bool Renderer::Hidden(std::size_t i) const {
   // A clear that the next draw covers completely and opaquely would be
   // painted over at once: a full-screen pass saved on most screens.
   const auto& ops = frame_.ops();
-  return ops[i].key.kind == DrawKind::Clear && i + 1 < ops.size() &&
-         ops[i + 1].target == ops[i].target && HidesAll(ops[i + 1]);
+  return fast_.on(FastPath::HiddenClear) && ops[i].key.kind == DrawKind::Clear &&
+         i + 1 < ops.size() && ops[i + 1].target == ops[i].target && HidesAll(ops[i + 1]);
 }
 
 void Renderer::Flush() { FlushTo(frame_.ops().size()); }
@@ -765,17 +766,17 @@ void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
 }
 
 void Renderer::Settle() {
-  if (carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_)) return;
+  if (carriedOut_ == 0 && RepeatsLast()) return;
   Flush();
 }
 
 bool Renderer::EndFrame(bool mustRedraw) {
-  const bool still = !mustRedraw && carriedOut_ == 0 && lastValid_ && frame_.Repeats(last_);
+  const bool still = !mustRedraw && carriedOut_ == 0 && RepeatsLast();
   if (!still) {
     // Most of a busy frame is often the frame before: only what changed is
     // drawn again, unless that is most of the screen anyway.
     const long most = 3L * backBuffer_.width * backBuffer_.height / 4;
-    if (!mustRedraw && carriedOut_ == 0 && lastValid_ &&
+    if (!mustRedraw && carriedOut_ == 0 && lastValid_ && fast_.on(FastPath::ChangedBoxes) &&
         FindChangedArea(last_, frame_, backBuffer_.width, backBuffer_.height, changed_) &&
         changed_.area() < most)
       FlushWithin(changed_);
@@ -929,7 +930,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   Surface* target = op.target;
   const auto sampling = static_cast<Sampling>(k.sampling);
   // A picture of one colour gives that colour however it is sampled.
-  const bool fill = k.kind == DrawKind::Fill || op.source->colour;
+  const bool fill = k.kind == DrawKind::Fill || FilledIn(*op.source);
   if (!fill && sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
@@ -945,8 +946,8 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
   // so the software rasteriser skips its read of the target and the blend
   // (the title's backdrop under its fade-out). Both round the same
   // product, to the bit.
-  const bool darkened =
-      plain && k.opacity < 1.0f && target == cleared_ && !target->hasAlpha && op.source->opaque;
+  const bool darkened = fast_.on(FastPath::Darkened) && plain && k.opacity < 1.0f &&
+                        target == cleared_ && !target->hasAlpha && op.source->opaque;
   if (darkened) {
     for (int c = 0; c < 3; ++c) tint[c] *= k.opacity;
     tint[3] = 1.0f;
@@ -1001,6 +1002,7 @@ void Renderer::UseShader(const DrawOp& op, float targetWidth, float targetHeight
 bool Renderer::DrawStretchedPass(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
+  if (!fast_.on(FastPath::StretchedPass)) return false;
   const auto quad = StretchedPass(frame_, op);
   if (!quad) return false;
   const auto [at, x0, y0, x1, y1] = *quad;
@@ -1103,10 +1105,12 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* vertices) {
   const DrawKey& k = op.key;
   const Surface& source = *op.source;
   const auto sampling = static_cast<Sampling>(k.sampling);
-  if (source.framebuffer || k.vertexCount != 6 || sampling == Sampling::Nearest) return false;
+  if (!fast_.on(FastPath::Resampled) || source.framebuffer || k.vertexCount != 6 ||
+      sampling == Sampling::Nearest)
+    return false;
   // Faded, a picture of one colour is filled in (DrawQuads) for less than
   // a copy of it costs to blend.
-  if (source.colour && k.opacity < 1.0f) return false;
+  if (FilledIn(source) && k.opacity < 1.0f) return false;
   // A picture drawn smaller is read from its levels, eight texels a pixel:
   // kept as drawn, at any scale and on any fraction of a pixel, it costs a
   // copy instead. At 640 x 480 only such draws are kept, and only where the
@@ -1265,8 +1269,9 @@ void Renderer::DrawCubic(const Surface& source, const std::array<float, 4>& uv,
 
 bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
   const DrawKey& k = op.key;
-  if (!canCopyImages_ || static_cast<Sampling>(k.sampling) != Sampling::Nearest ||
-      k.opacity < 1.0f || !op.source->opaque || op.source == op.target)
+  if (!canCopyImages_ || !fast_.on(FastPath::TexelCopy) ||
+      static_cast<Sampling>(k.sampling) != Sampling::Nearest || k.opacity < 1.0f ||
+      !op.source->opaque || op.source == op.target)
     return false;
   const DrawVertex &first = v[0], &last = v[2];
   // Nearest sampling means one to one on whole pixels; left to right and top
@@ -1418,7 +1423,7 @@ void Renderer::MakeLevels(Surface& s) {
 
 void Renderer::MakeLevelsFrom(Surface& s, int first) {
   s.mipmapped = true;
-  if constexpr (!gl::kDrawsLevelByLevel) {
+  if (!gl::kDrawsLevelByLevel || !fast_.on(FastPath::MadeLevels)) {
     glBindTexture(GL_TEXTURE_2D, s.texture.get());
     glGenerateMipmap(GL_TEXTURE_2D);
     return;

@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/changed_area.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/fast_paths.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pass_density.h"
@@ -34,6 +35,7 @@ namespace platform::sdl {
 
 class Renderer {
  public:
+  explicit Renderer(FastPaths fastPaths = {}) : fast_(fastPaths) {}
   // Needs a current context of the kit's dialect (gl_dialect.h). False when something basic
   // (the built-in shaders, the back buffer) cannot be made.
   bool Init();
@@ -175,6 +177,14 @@ class Renderer {
   // Carries out the frame's operations before `end` that touch `box`, and
   // there only; the scissor test is on.
   void DrawWithin(const PixelBox& box, std::size_t end);
+  // The frame so far repeats the last one drawn, which the back buffer holds.
+  bool RepeatsLast() const {
+    return fast_.on(FastPath::RepeatedFrame) && lastValid_ && frame_.Repeats(last_);
+  }
+  // The picture's one colour, when it is filled in with it.
+  bool FilledIn(const Surface& s) const {
+    return fast_.on(FastPath::OneColour) && s.colour.has_value();
+  }
   // The clear at `i` is painted over at once by the operation after it.
   bool Hidden(std::size_t i) const;
   // Draws the frame into the changed boxes only, the rest of the back buffer
@@ -284,6 +294,7 @@ class Renderer {
   PictureReader readPicture_;
   int reloads_ = 0;
   std::uint64_t passes_ = 0;
+  FastPaths fast_;
 };
 
 }  // namespace platform::sdl

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/backend.h"
+#include "platform/sdl/fast_paths.h"
 
 namespace platform {
 
@@ -13,6 +15,12 @@ struct SdlBackendOptions {
   // Every frame is drawn and presented, also one that repeats the last: for
   // tests that compare the two ways of drawing.
   bool redrawEveryFrame = false;
+  // The renderer's shortcuts in use: by default all but those that
+  // SHIONAGI_FAST_PATHS_OFF names (fast_paths.h).
+  std::optional<sdl::FastPaths> fastPaths;
+  // The boards' dealer starts from this seed, for tests that compare two
+  // runs; by default from the system's randomness.
+  std::optional<unsigned> seed;
 };
 
 // The real game kit: an SDL2 window with an OpenGL 3.3 core context, pictures

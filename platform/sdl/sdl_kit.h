@@ -137,6 +137,7 @@ class SdlKit : public Backend {
   bool ttfStarted_ = false;
   bool paceFrames_ = true;
   bool redrawEveryFrame_ = false;
+  FastPaths fastPaths_;
   bool mustRedraw_ = true;  // the window's contents were lost or changed size
   bool hostPacesFrames_ =
       false;                   // the browser calls each frame: no sleeping, no waiting for the GPU

@@ -76,7 +76,7 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
   // Faded, a picture of one colour is filled in with that colour at any
   // density (the renderer): no denser file is read for it, which would be a
   // decode mid-fade for a picture whose every texel is the same.
-  if (cell->surface->colour && opacity_ < 1.0f) return cell;
+  if (fastPaths_.on(FastPath::OneColour) && cell->surface->colour && opacity_ < 1.0f) return cell;
   int density = DensityFor(need);
   const auto it = denser_.find(image);
   if (it == denser_.end()) return cell;
@@ -110,7 +110,7 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
   using Ns = std::chrono::duration<double, std::nano>;
   // Room for waking on time.
   constexpr auto kMargin = std::chrono::milliseconds(3);
-  if (!readAheadDue_) return;
+  if (!readAheadDue_ || !fastPaths_.on(FastPath::ReadAhead)) return;
   const double windowScale = renderer_->backBuffer().scale.larger();
   bool due = false;
   for (auto& [image, files] : denser_) {

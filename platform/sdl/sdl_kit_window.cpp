@@ -74,7 +74,8 @@ bool LosesPicture(const SDL_Event& event) {
 SdlKit::SdlKit(SdlBackendOptions options)
     : paceFrames_(options.paceFrames),
       redrawEveryFrame_(options.redrawEveryFrame),
-      rng_(std::random_device{}()) {
+      fastPaths_(options.fastPaths.value_or(FastPaths::FromEnvironment())),
+      rng_(options.seed ? *options.seed : std::random_device{}()) {
 #ifdef __EMSCRIPTEN__
   if (const auto seed = PageSeed()) rng_.seed(*seed);
 #endif
@@ -206,7 +207,7 @@ bool SdlKit::StartUp(std::string& cause) {
   // FlipScreen paces on its own. Late-swap tearing, where the driver has it,
   // keeps a late frame from waiting a whole extra refresh for the next one.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  renderer_ = std::make_unique<Renderer>();
+  renderer_ = std::make_unique<Renderer>(fastPaths_);
   if (!renderer_->Init()) {
     cause = "OpenGL drawing could not be set up";
     return false;

@@ -25,12 +25,12 @@ namespace platform::sdl {
 
 class SdlSceneRunner {
  public:
-  SdlSceneRunner() {
+  explicit SdlSceneRunner(SdlBackendOptions options = {.paceFrames = false}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     input::State() = {};
     game::Progress() = {};
-    InstallBackend(CreateSdlBackend({.paceFrames = false}));
+    InstallBackend(CreateSdlBackend(options));
     started_ = platform::PlatformInit() == 0;
     platform::SetDrawTarget(kBackBuffer);
     platform::SetDefaultFontType(kFontTypeAntialiased);
