@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/frame_plan.h"
 #include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/picture_levels.h"
 #include "platform/sdl/sdl_objects.h"
@@ -325,33 +326,43 @@ Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, V
 
 std::string Renderer::UserVertexShaderSource() { return gl::WithHeader(kVertexBody); }
 
+bool Renderer::Link(Program which, const GlShader& vertex) {
+  static constexpr std::array<const char*, static_cast<std::size_t>(Program::kCount)> kBodies{
+      kFragmentBody, kDroppedFragmentBody, kPlainFragmentBody, kFillFragmentBody,
+      kCubicFragmentBody};
+  BuiltInProgram& p = program(which);
+  p = {};
+  p.id = LinkBuiltIn(vertex, kBodies[static_cast<std::size_t>(which)]);
+  if (!p.id) return false;
+  const GLuint id = p.id.get();
+  p.targetSize = glGetUniformLocation(id, "targetSize");
+  p.tint = glGetUniformLocation(id, "tint");
+  p.keepAlpha = glGetUniformLocation(id, "keepAlpha");
+  p.cell = glGetUniformLocation(id, "cell");
+  p.dropped = glGetUniformLocation(id, "dropped");
+  p.undrop = glGetUniformLocation(id, "undrop");
+  return true;
+}
+
+const Renderer::BuiltInProgram& Renderer::Use(Program which, const Surface& target,
+                                              const float* tint) {
+  const BuiltInProgram& p = program(which);
+  glUseProgram(p.id.get());
+  glUniform2f(p.targetSize, static_cast<float>(target.width), static_cast<float>(target.height));
+  glUniform4fv(p.tint, 1, tint);
+  return p;
+}
+
 bool Renderer::Init() {
   GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
-  program_ = LinkBuiltIn(vertex, kFragmentBody);
-  plainProgram_ = LinkBuiltIn(vertex, kPlainFragmentBody);
-  fillProgram_ = LinkBuiltIn(vertex, kFillFragmentBody);
-  if (!program_ || !plainProgram_ || !fillProgram_) return false;
-  cubicProgram_ = GlProgram{};
+  programs_ = {};
+  if (!Link(Program::Filtering, vertex) || !Link(Program::Plain, vertex) ||
+      !Link(Program::Fill, vertex))
+    return false;
   cubicTried_ = false;
   // Where the driver has no query of the level of detail (the browser),
   // pictures keep every level.
-  droppedProgram_ = gl::kEs ? GlProgram{} : LinkBuiltIn(vertex, kDroppedFragmentBody);
-  if (droppedProgram_) {
-    droppedTargetSizeLoc_ = glGetUniformLocation(droppedProgram_.get(), "targetSize");
-    droppedTintLoc_ = glGetUniformLocation(droppedProgram_.get(), "tint");
-    droppedKeepAlphaLoc_ = glGetUniformLocation(droppedProgram_.get(), "keepAlpha");
-    droppedCellLoc_ = glGetUniformLocation(droppedProgram_.get(), "cell");
-    droppedLoc_ = glGetUniformLocation(droppedProgram_.get(), "dropped");
-    undropLoc_ = glGetUniformLocation(droppedProgram_.get(), "undrop");
-  }
-  targetSizeLoc_ = glGetUniformLocation(program_.get(), "targetSize");
-  tintLoc_ = glGetUniformLocation(program_.get(), "tint");
-  keepAlphaLoc_ = glGetUniformLocation(program_.get(), "keepAlpha");
-  cellLoc_ = glGetUniformLocation(program_.get(), "cell");
-  plainTargetSizeLoc_ = glGetUniformLocation(plainProgram_.get(), "targetSize");
-  plainTintLoc_ = glGetUniformLocation(plainProgram_.get(), "tint");
-  fillTargetSizeLoc_ = glGetUniformLocation(fillProgram_.get(), "targetSize");
-  fillTintLoc_ = glGetUniformLocation(fillProgram_.get(), "tint");
+  if (!gl::kEs) Link(Program::Dropped, vertex);
 
   GLuint id = 0;
   glGenVertexArrays(1, &id);
@@ -395,8 +406,8 @@ bool Renderer::Init() {
   // The levels kept are drawn one from the other, and drawn with the level
   // of detail the driver tells; in the browser, which has the driver make
   // levels and tells no level of detail, a picture keeps every level.
-  canDropLevels_ = gl::kDrawsLevelByLevel && droppedProgram_ && fast_.on(FastPath::TrimmedLevels) &&
-                   fast_.on(FastPath::MadeLevels);
+  canDropLevels_ = gl::kDrawsLevelByLevel && program(Program::Dropped).id &&
+                   fast_.on(FastPath::TrimmedLevels) && fast_.on(FastPath::MadeLevels);
   reloads_ = 0;
   glEnable(GL_BLEND);
   blending_ = true;
@@ -712,26 +723,8 @@ void Renderer::DrawWithShader(
   frame_.Add(op);
 }
 
-bool Renderer::HidesAll(const DrawOp& op) const {
-  const DrawKey& k = op.key;
-  if (k.kind != DrawKind::Cell || k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
-    return false;
-  // An upright quad (vertices 0, 1, 2 and 5 are its corners) whose first
-  // and third corners span the target.
-  const DrawVertex* v = frame_.vertices(k.firstVertex);
-  if (!(v[0].y == v[1].y && v[5].y == v[2].y && v[0].x == v[5].x && v[1].x == v[2].x)) return false;
-  const float right = static_cast<float>(op.target->width);
-  const float bottom = static_cast<float>(op.target->height);
-  return std::min(v[0].x, v[2].x) <= 0 && std::min(v[0].y, v[2].y) <= 0 &&
-         std::max(v[0].x, v[2].x) >= right && std::max(v[0].y, v[2].y) >= bottom;
-}
-
 bool Renderer::Hidden(std::size_t i) const {
-  // A clear that the next draw covers completely and opaquely would be
-  // painted over at once: a full-screen pass saved on most screens.
-  const auto& ops = frame_.ops();
-  return fast_.on(FastPath::HiddenClear) && ops[i].key.kind == DrawKind::Clear &&
-         i + 1 < ops.size() && ops[i + 1].target == ops[i].target && HidesAll(ops[i + 1]);
+  return fast_.on(FastPath::HiddenClear) && ClearHidden(frame_, i);
 }
 
 void Renderer::Flush() { FlushTo(frame_.ops().size()); }
@@ -829,10 +822,7 @@ void Renderer::BlendByConstant(float alpha) {
 }
 
 void Renderer::UsePlainProgram(const Surface& target, const float* tint) {
-  glUseProgram(plainProgram_.get());
-  glUniform2f(plainTargetSizeLoc_, static_cast<float>(target.width),
-              static_cast<float>(target.height));
-  glUniform4fv(plainTintLoc_, 1, tint);
+  Use(Program::Plain, target, tint);
 }
 
 void Renderer::SetBlending(bool on) {
@@ -953,10 +943,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
     tint[3] = 1.0f;
   }
   if (fill) {
-    glUseProgram(fillProgram_.get());
-    glUniform2f(fillTargetSizeLoc_, static_cast<float>(target->width),
-                static_cast<float>(target->height));
-    glUniform4fv(fillTintLoc_, 1, tint);
+    Use(Program::Fill, *target, tint);
   } else if (plain) {
     UsePlainProgram(*target, tint);
   } else {
@@ -1234,31 +1221,23 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
 }
 
 bool Renderer::CubicReady() {
-  if (cubicProgram_ || cubicTried_) return static_cast<bool>(cubicProgram_);
+  if (program(Program::Cubic).id || cubicTried_)
+    return static_cast<bool>(program(Program::Cubic).id);
   // A linked program holds on to a megabyte or more of the driver's memory,
   // and at 640 x 480 nothing is drawn through this one.
   cubicTried_ = true;
   const GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
-  cubicProgram_ = LinkBuiltIn(vertex, kCubicFragmentBody);
-  if (!cubicProgram_) return false;
-  cubicTargetSizeLoc_ = glGetUniformLocation(cubicProgram_.get(), "targetSize");
-  cubicTintLoc_ = glGetUniformLocation(cubicProgram_.get(), "tint");
-  cubicKeepAlphaLoc_ = glGetUniformLocation(cubicProgram_.get(), "keepAlpha");
-  cubicCellLoc_ = glGetUniformLocation(cubicProgram_.get(), "cell");
-  return true;
+  return Link(Program::Cubic, vertex);
 }
 
 void Renderer::DrawCubic(const Surface& source, const std::array<float, 4>& uv,
                          const DrawVertex* quad, const Surface& target, const float* tint,
                          bool keepAlpha) {
-  glUseProgram(cubicProgram_.get());
-  glUniform2f(cubicTargetSizeLoc_, static_cast<float>(target.width),
-              static_cast<float>(target.height));
-  glUniform4fv(cubicTintLoc_, 1, tint);
-  glUniform1f(cubicKeepAlphaLoc_, keepAlpha ? 1.0f : 0.0f);
+  const BuiltInProgram& p = Use(Program::Cubic, target, tint);
+  glUniform1f(p.keepAlpha, keepAlpha ? 1.0f : 0.0f);
   const auto texel = [](float at, int size) { return std::round(at * static_cast<float>(size)); };
   const auto [u0, v0, u1, v1] = uv;
-  glUniform4f(cubicCellLoc_, texel(u0, source.width), texel(v0, source.height),
+  glUniform4f(p.cell, texel(u0, source.width), texel(v0, source.height),
               std::max(texel(u0, source.width), texel(u1, source.width) - 1),
               std::max(texel(v0, source.height), texel(v1, source.height) - 1));
   glActiveTexture(GL_TEXTURE0);
@@ -1302,22 +1281,14 @@ bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
 
 void Renderer::UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
                                    bool keepAlpha, const DrawVertex* quad) {
-  const auto w = static_cast<float>(target.width), h = static_cast<float>(target.height);
-  if (source.dropped > 0) {
-    glUseProgram(droppedProgram_.get());
-    glUniform2f(droppedTargetSizeLoc_, w, h);
-    glUniform4fv(droppedTintLoc_, 1, tint);
-    glUniform1f(droppedKeepAlphaLoc_, keepAlpha ? 1.0f : 0.0f);
-    glUniform1f(droppedLoc_, static_cast<float>(source.dropped));
-    glUniform1f(undropLoc_, -static_cast<float>(source.dropped));
-    SetCellBounds(droppedCellLoc_, quad, source);
-    return;
+  const bool dropped = source.dropped > 0;
+  const BuiltInProgram& p = Use(dropped ? Program::Dropped : Program::Filtering, target, tint);
+  glUniform1f(p.keepAlpha, keepAlpha ? 1.0f : 0.0f);
+  if (dropped) {
+    glUniform1f(p.dropped, static_cast<float>(source.dropped));
+    glUniform1f(p.undrop, -static_cast<float>(source.dropped));
   }
-  glUseProgram(program_.get());
-  glUniform2f(targetSizeLoc_, w, h);
-  glUniform4fv(tintLoc_, 1, tint);
-  glUniform1f(keepAlphaLoc_, keepAlpha ? 1.0f : 0.0f);
-  SetCellBounds(cellLoc_, quad, source);
+  SetCellBounds(p.cell, quad, source);
 }
 
 void Renderer::SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surface& source) {
@@ -1434,10 +1405,11 @@ void Renderer::MakeLevelsFrom(Surface& s, int first) {
   glGenFramebuffers(1, &id);
   const GlFramebuffer writer(id);
   glBindFramebuffer(GL_FRAMEBUFFER, id);
-  glUseProgram(program_.get());
-  glUniform4f(tintLoc_, 1, 1, 1, 1);
-  glUniform1f(keepAlphaLoc_, 1.0f);
-  SetCellBounds(cellLoc_, nullptr, s);
+  const BuiltInProgram& p = program(Program::Filtering);
+  glUseProgram(p.id.get());
+  glUniform4f(p.tint, 1, 1, 1, 1);
+  glUniform1f(p.keepAlpha, 1.0f);
+  SetCellBounds(p.cell, nullptr, s);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, 0);  // the texture's own bilinear filtering
   SetBlending(false);
@@ -1445,7 +1417,7 @@ void Renderer::MakeLevelsFrom(Surface& s, int first) {
   const auto drawHalf = [&](int toW, int toH) {
     glViewport(0, 0, toW, toH);
     const auto fw = static_cast<float>(toW), fh = static_cast<float>(toH);
-    glUniform2f(targetSizeLoc_, fw, fh);
+    glUniform2f(p.targetSize, fw, fh);
     const auto quad = UprightQuad(0, 0, fw, fh, 0, 0, 1, 1);
     Stream(quad.data(), 6);
   };

@@ -190,8 +190,6 @@ class Renderer {
   // Draws the frame into the changed boxes only, the rest of the back buffer
   // holding the same pixels from the frame before.
   void FlushWithin(const ChangedArea& area);
-  // The operation paints every pixel of its target with no regard for what was there.
-  bool HidesAll(const DrawOp& op) const;
   // An opaque picture drawn one to one, upright and at full strength puts its
   // texels on the target unchanged: a copy of memory does that for less than
   // a textured pass. False when the draw is not such a one.
@@ -233,20 +231,27 @@ class Renderer {
   // Puts a shader draw's program in use with its uniforms, row values and textures.
   void UseShader(const DrawOp& op, float targetWidth, float targetHeight, float rowScale);
 
-  GlProgram program_;
-  GLint targetSizeLoc_ = -1, tintLoc_ = -1, keepAlphaLoc_ = -1, cellLoc_ = -1;
-  GlProgram droppedProgram_;  // program_ for pictures that let go of levels
-  GLint droppedTargetSizeLoc_ = -1, droppedTintLoc_ = -1, droppedKeepAlphaLoc_ = -1,
-        droppedCellLoc_ = -1, droppedLoc_ = -1, undropLoc_ = -1;
-  GlProgram plainProgram_;  // for texel-for-texel draws
-  GLint plainTargetSizeLoc_ = -1, plainTintLoc_ = -1;
-  GlProgram fillProgram_;  // for fills and pictures of one colour
-  GLint fillTargetSizeLoc_ = -1, fillTintLoc_ = -1;
-  // For pictures filtered to a device size (DrawCubic), which only a back
-  // buffer larger than 640 x 480 has: linked at its first use.
-  GlProgram cubicProgram_;
+  // The kit's own programs, each with the locations of its uniforms (-1
+  // where it has no such uniform).
+  enum class Program : std::uint8_t {
+    Filtering,  // pictures, bilinear or trilinear, clamped to their cell
+    Dropped,    // Filtering for pictures that let go of levels
+    Plain,      // texel-for-texel draws
+    Fill,       // fills and pictures of one colour
+    Cubic,      // pictures filtered to a device size (DrawCubic): linked at its first use
+    kCount
+  };
+  struct BuiltInProgram {
+    GlProgram id;
+    GLint targetSize = -1, tint = -1, keepAlpha = -1, cell = -1, dropped = -1, undrop = -1;
+  };
+  // Links `which` from its fragment body; false when it does not link.
+  bool Link(Program which, const GlShader& vertex);
+  // Puts `which` in use for drawing into `target` with `tint`.
+  const BuiltInProgram& Use(Program which, const Surface& target, const float* tint);
+  BuiltInProgram& program(Program which) { return programs_[static_cast<std::size_t>(which)]; }
+  std::array<BuiltInProgram, static_cast<std::size_t>(Program::kCount)> programs_;
   bool cubicTried_ = false;
-  GLint cubicTargetSizeLoc_ = -1, cubicTintLoc_ = -1, cubicKeepAlphaLoc_ = -1, cubicCellLoc_ = -1;
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_;
   // The row values of user shaders, sent again only when they change.
