@@ -17,10 +17,10 @@ struct SdlBackendOptions {
   bool redrawEveryFrame = false;
   // The renderer's shortcuts in use: by default all but those that
   // SHIONAGI_FAST_PATHS_OFF names (fast_paths.h).
-  std::optional<sdl::FastPaths> fastPaths;
+  std::optional<sdl::FastPaths> fastPaths = std::nullopt;
   // The boards' dealer starts from this seed, for tests that compare two
   // runs; by default from the system's randomness.
-  std::optional<unsigned> seed;
+  std::optional<unsigned> seed = std::nullopt;
 };
 
 // The real game kit: an SDL2 window with an OpenGL 3.3 core context, pictures

@@ -88,7 +88,7 @@ double Psnr(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
   double sum = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
     for (int c = 0; c < 3; ++c) {
-      const double d = double{a[i][c]} - double{b[i][c]};
+      const double d = static_cast<double>(a[i][c]) - static_cast<double>(b[i][c]);
       sum += d * d;
     }
   if (sum == 0) return INFINITY;
