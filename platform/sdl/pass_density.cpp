@@ -35,6 +35,29 @@ std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawList& list, const
   return q;
 }
 
+PassRun RunAtLogicalDensity(const LogicalQuad& quad, const DrawVertex* v) {
+  const auto& at = quad.corners;
+  const float x0 = quad.x0, y0 = quad.y0, x1 = quad.x1, y1 = quad.y1;
+  const auto corner = [&at, v](float x, float y) {
+    for (std::size_t i = 0; i < at.size(); ++i)
+      if (at[i].x == x && at[i].y == y) return v[i];
+    return v[0];
+  };
+  const DrawVertex tl = corner(x0, y0), tr = corner(x1, y0), bl = corner(x0, y1);
+  const float left = x0 > 0 ? 1.0f : 0.0f, top = y0 > 0 ? 1.0f : 0.0f;
+  const float right = x1 < kScreenWidth ? 1.0f : 0.0f, bottom = y1 < kScreenHeight ? 1.0f : 0.0f;
+  PassRun run;
+  run.x0 = x0 - left, run.y0 = y0 - top, run.x1 = x1 + right, run.y1 = y1 + bottom;
+  for (std::size_t i = 0; i < run.vertices.size(); ++i) {
+    const float dx = at[i].x == x0 ? -left : right, dy = at[i].y == y0 ? -top : bottom;
+    const float across = dx / (x1 - x0), down = dy / (y1 - y0);
+    run.vertices[i] = {at[i].x + dx, at[i].y + dy,
+                       v[i].u + across * (tr.u - tl.u) + down * (bl.u - tl.u),
+                       v[i].v + across * (tr.v - tl.v) + down * (bl.v - tl.v)};
+  }
+  return run;
+}
+
 bool CopiesWholeScreen(const DrawOp& copy) {
   const auto& r = copy.key.rect;
   // The copy is cut to fit its picture: one that takes all of the screen

@@ -27,6 +27,17 @@ std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawList& list, const
 // onto its target; nothing when it runs at its target's density.
 std::optional<LogicalQuad> StretchedPass(const DrawList& list, const DrawOp& op);
 
+// Where a stretched pass runs at 640 x 480: its rectangle one pixel larger
+// on each side that has room, its texture coordinates carried on, so that
+// the stretch's bilinear edge blends with more of the pass and not with
+// what the pass's target held (a dark line along the title's top and left
+// edges). `v` are the pass's own vertices, in the order of `quad.corners`.
+struct PassRun {
+  std::array<DrawVertex, 6> vertices{};  // in 640 x 480 pixels
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+PassRun RunAtLogicalDensity(const LogicalQuad& quad, const DrawVertex* v);
+
 // A copy of the whole of its screen into its picture's top-left corner.
 bool CopiesWholeScreen(const DrawOp& copy);
 

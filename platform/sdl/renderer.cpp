@@ -353,17 +353,7 @@ const Renderer::BuiltInProgram& Renderer::Use(Program which, const Surface& targ
   return p;
 }
 
-bool Renderer::Init() {
-  GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
-  programs_ = {};
-  if (!Link(Program::Filtering, vertex) || !Link(Program::Plain, vertex) ||
-      !Link(Program::Fill, vertex))
-    return false;
-  cubicTried_ = false;
-  // Where the driver has no query of the level of detail (the browser),
-  // pictures keep every level.
-  if (!gl::kEs) Link(Program::Dropped, vertex);
-
+void Renderer::MakeBuffers() {
   GLuint id = 0;
   glGenVertexArrays(1, &id);
   vertexArray_ = GlVertexArray(id);
@@ -385,6 +375,19 @@ bool Renderer::Init() {
   glBufferData(GL_UNIFORM_BUFFER, sizeof(rowBlock_), nullptr, GL_DYNAMIC_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, PixelShader::kRowsBinding, id);
   rowsSent_ = false;
+}
+
+bool Renderer::Init() {
+  GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
+  programs_ = {};
+  if (!Link(Program::Filtering, vertex) || !Link(Program::Plain, vertex) ||
+      !Link(Program::Fill, vertex))
+    return false;
+  cubicTried_ = false;
+  // Where the driver has no query of the level of detail (the browser),
+  // pictures keep every level.
+  if (!gl::kEs) Link(Program::Dropped, vertex);
+  MakeBuffers();
 
   const std::array<std::uint8_t, 4> whitePixel{255, 255, 255, 255};
   auto white = std::make_shared<Surface>();
@@ -879,20 +882,7 @@ void Renderer::CarryOut(const DrawOp& op, const DrawVertex* vertices) {
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r[4], r[5], r[0], r[1], r[2], r[3]);
         return;
       }
-      // Into a picture of another scale (a file picture captured into while
-      // the window is larger): scaled on the way.
-      GLuint id = 0;
-      glGenFramebuffers(1, &id);
-      const GlFramebuffer writer(id);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
-      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                             op.source->texture.get(), 0);
-      // The picture is written whole, whatever box of the screen is being drawn.
-      if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
-      glBlitFramebuffer(r[0], r[1], r[0] + r[2], r[1] + r[3], r[4], r[5], r[4] + r[6], r[5] + r[7],
-                        GL_COLOR_BUFFER_BIT, GL_LINEAR);
-      if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      CopyScaled(op);
       return;
     }
     case DrawKind::Cell:  // not copied: drawn like a fill
@@ -913,6 +903,39 @@ void Renderer::CarryOut(const DrawOp& op, const DrawVertex* vertices) {
       return;
     }
   }
+}
+
+void Renderer::CopyScaled(const DrawOp& op) {
+  const auto& r = op.key.rect;
+  Surface* into = op.source;
+  // The picture is written whole, whatever box of the screen is being drawn.
+  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  if (into->framebuffer && op.target->texture) {
+    BindForDrawing(into);
+    UsePlainProgram(*into, kUntinted);
+    SetBlending(false);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, op.target->texture.get());
+    glBindSampler(0, 0);  // the texture's own bilinear filtering
+    const auto tw = static_cast<float>(op.target->width);
+    const auto th = static_cast<float>(op.target->height);
+    const auto f = [](int v) { return static_cast<float>(v); };
+    const auto quad = UprightQuad(f(r[4]), f(r[5]), f(r[4] + r[6]), f(r[5] + r[7]), f(r[0]) / tw,
+                                  f(r[1]) / th, f(r[0] + r[2]) / tw, f(r[1] + r[3]) / th);
+    Stream(quad.data(), 6);
+  } else {
+    // A file picture captured into has no framebuffer of its own.
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    const GlFramebuffer writer(id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           into->texture.get(), 0);
+    glBlitFramebuffer(r[0], r[1], r[0] + r[2], r[1] + r[3], r[4], r[5], r[4] + r[6], r[5] + r[7],
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  }
+  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
@@ -993,40 +1016,17 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
   const auto quad = StretchedPass(frame_, op);
   if (!quad) return false;
   const auto [at, x0, y0, x1, y1] = *quad;
-  const DrawVertex* v = frame_.vertices(k.firstVertex);
 
   if (stretchedPass_.width != kScreenWidth || stretchedPass_.height != kScreenHeight) {
     stretchedPass_.hasAlpha = false;
     if (!MakeTarget(stretchedPass_, kScreenWidth, kScreenHeight)) return false;
   }
-  // The stretch filters across the rectangle's edges: the pass runs one
-  // pixel beyond them where the scratch has room, its texture coordinates
-  // carried on, so that the stretch's edge blends with more of the pass and
-  // not with what the scratch held (a dark line along the title's top and
-  // left edges).
-  const auto& corners = at;
-  const auto corner = [&corners, v](float x, float y) {
-    for (std::size_t i = 0; i < corners.size(); ++i)
-      if (corners[i].x == x && corners[i].y == y) return v[i];
-    return v[0];
-  };
-  const DrawVertex tl = corner(x0, y0), tr = corner(x1, y0), bl = corner(x0, y1);
-  const float left = x0 > 0 ? 1.0f : 0.0f, top = y0 > 0 ? 1.0f : 0.0f;
-  const float right = x1 < kScreenWidth ? 1.0f : 0.0f, bottom = y1 < kScreenHeight ? 1.0f : 0.0f;
-  const float runX0 = x0 - left, runY0 = y0 - top, runX1 = x1 + right, runY1 = y1 + bottom;
-  std::array<DrawVertex, 6> logical{};
-  for (std::size_t i = 0; i < logical.size(); ++i) {
-    const float dx = at[i].x == x0 ? -left : right, dy = at[i].y == y0 ? -top : bottom;
-    const float across = dx / (x1 - x0), down = dy / (y1 - y0);
-    logical[i] = {at[i].x + dx, at[i].y + dy,
-                  v[i].u + across * (tr.u - tl.u) + down * (bl.u - tl.u),
-                  v[i].v + across * (tr.v - tl.v) + down * (bl.v - tl.v)};
-  }
+  const PassRun run = RunAtLogicalDensity(*quad, frame_.vertices(k.firstVertex));
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   BindForDrawing(&stretchedPass_);
   UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
   SetBlending(false);
-  Stream(logical.data(), 6);
+  Stream(run.vertices.data(), 6);
   // Where it lands on the target; rows of both are stored top first.
   const ViewRect to =
       RectOnDevice(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
@@ -1045,8 +1045,8 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
     glBindSampler(0, 0);  // the texture's own bilinear filtering
     const float cw = static_cast<float>(copy->width) / copy->scale.x;
     const float ch = static_cast<float>(copy->height) / copy->scale.y;
-    const auto under =
-        UprightQuad(runX0, runY0, runX1, runY1, runX0 / cw, runY0 / ch, runX1 / cw, runY1 / ch);
+    const auto under = UprightQuad(run.x0, run.y0, run.x1, run.y1, run.x0 / cw, run.y0 / ch,
+                                   run.x1 / cw, run.y1 / ch);
     Stream(under.data(), 6);
     BlendAsUsual();
     SetBlending(false);

@@ -194,6 +194,12 @@ class Renderer {
   // texels on the target unchanged: a copy of memory does that for less than
   // a textured pass. False when the draw is not such a one.
   bool CopyTexels(const DrawOp& op, const DrawVertex* vertices);
+  // A copy of the screen into a picture of another density (the title's
+  // copy at 640 x 480 of a larger back buffer), filtered bilinearly on the
+  // way: into a screen as a plain textured quad, which the software
+  // rasteriser draws along its fast path where a framebuffer blit costs it
+  // a full shader pass; into a file picture by a blit.
+  void CopyScaled(const DrawOp& op);
   // A cell or fill drawn with its quads' vertices.
   void DrawQuads(const DrawOp& op, const DrawVertex* vertices);
   // A filtered draw of a picture, upright on whole device pixels, from the
@@ -245,6 +251,8 @@ class Renderer {
     GlProgram id;
     GLint targetSize = -1, tint = -1, keepAlpha = -1, cell = -1, dropped = -1, undrop = -1;
   };
+  // The vertex array and stream, the samplers and the row values' buffer.
+  void MakeBuffers();
   // Links `which` from its fragment body; false when it does not link.
   bool Link(Program which, const GlShader& vertex);
   // Puts `which` in use for drawing into `target` with `tint`.

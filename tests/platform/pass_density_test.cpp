@@ -71,5 +71,31 @@ TEST(PassDensity, OnlyAPassOverALogicalScreenOntoADenserTargetIsStretched) {
   }
 }
 
+// The title's pass from (1, 1) runs from (0, 0) at 640 x 480, its texture
+// coordinates carried on one pixel up and left, so that the stretch's edge
+// is filtered with the ripple; the bottom and right edges have no room.
+TEST(PassDensity, AStretchedPassRunsOnePixelBeyondTheEdgesThatHaveRoom) {
+  Frame frame(2.25f);
+  const DrawOp& op = frame.Pass(&frame.logical);
+  const auto quad = StretchedPass(frame.list, op);
+  ASSERT_TRUE(quad.has_value());
+  const PassRun run = RunAtLogicalDensity(*quad, frame.list.vertices(op.key.firstVertex));
+  EXPECT_EQ(run.x0, 0);
+  EXPECT_EQ(run.y0, 0);
+  EXPECT_EQ(run.x1, 640);
+  EXPECT_EQ(run.y1, 480);
+  for (const DrawVertex& v : run.vertices) {
+    if (v.x == 0 && v.y == 0) {
+      EXPECT_FLOAT_EQ(v.u, -1.0f / 639);
+      EXPECT_FLOAT_EQ(v.v, -1.0f / 479);
+    } else if (v.x == 640 && v.y == 480) {
+      EXPECT_FLOAT_EQ(v.u, 1);
+      EXPECT_FLOAT_EQ(v.v, 1);
+    } else {
+      EXPECT_TRUE((v.x == 0 || v.x == 640) && (v.y == 0 || v.y == 480)) << v.x << "," << v.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::sdl
