@@ -1,10 +1,9 @@
 // The desktop's Store: the settings in $XDG_CONFIG_HOME/shionagi/settings.txt,
 // the lines read in $XDG_DATA_HOME/shionagi/seen-lines.txt (with the XDG
-// fallbacks under $HOME). A file is replaced by writing a temporary file
-// beside it, flushing it to the disk and renaming it over the old one, so a
-// write cut short by a crash, a full disk or a power cut leaves the previous
-// file whole. Files are read through the run-time file gate: never blocking,
-// capped, a directory or a device refused.
+// fallbacks under $HOME); on Windows both in %APPDATA%\shionagi. A file is replaced by writing a
+// temporary file beside it, flushing it to the disk and renaming it over the old one, so a write
+// cut short by a crash, a full disk or a power cut leaves the previous file whole. Files are read
+// through the run-time file gate: never blocking, capped, a directory or a device refused.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +19,9 @@ struct StoreFolders {
   std::filesystem::path data;    // .../shionagi, for the lines read
 };
 
-// The folders the XDG variables name; empty paths when neither they nor
-// HOME say where (then nothing is kept).
+// The folders the XDG variables name (store_folders_posix.cpp), or the
+// roaming application data folder on Windows (windows/store_folders.cpp);
+// empty paths when the system does not say where (then nothing is kept).
 StoreFolders PlayerStoreFolders();
 
 class FileStore final : public Store {
