@@ -13,7 +13,8 @@
 namespace platform::os {
 
 // A file opened for reading, without blocking (a FIFO would otherwise wait
-// for a writer) and in binary mode; -1 on failure.
+// for a writer) and in binary mode; -1 on failure, errno EISDIR where the
+// system refuses to open a folder at all.
 int OpenToRead(const char* path);
 
 enum class FileKind { Regular, Directory, Other };

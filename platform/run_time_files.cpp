@@ -41,7 +41,10 @@ int RunTimeFiles::OpenChecked(const char* path, std::size_t maxBytes, std::size_
   // writer that never comes.
   Descriptor fd(os::OpenToRead(path));
   if (fd.get() < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) Reject(path, std::strerror(errno));
+    if (errno == EISDIR)  // where a folder cannot be opened as a file at all
+      Reject(path, "a directory, not a file");
+    else if (errno != ENOENT && errno != ENOTDIR)
+      Reject(path, std::strerror(errno));
     return -1;
   }
   const auto info = os::DescribeOpenFile(fd.get());

@@ -19,7 +19,15 @@ namespace platform::os {
 int OpenToRead(const char* path) {
   // Opening a file on Windows never waits for a writer: there is nothing
   // like a FIFO that a path could name.
-  return _wopen(windows::Utf16(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  const std::wstring wide = windows::Utf16(path);
+  const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  if (fd < 0 && errno == EACCES) {
+    // A folder refuses to open as a file; say which it is.
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+      errno = EISDIR;
+  }
+  return fd;
 }
 
 std::optional<FileFacts> DescribeOpenFile(int fd) {
