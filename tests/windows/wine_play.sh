@@ -253,6 +253,10 @@ read -r x y w h <<<"$(geometry "$W")"
 # Wine's own frame around a 640 x 480 client: 4 pixels a side, a title bar.
 [ "$w" = 648 ] && [ "$h" = 507 ] || fail "no: the window is ${w}x${h}, not a frame around 640 x 480"
 RESULTS+=("first title frame ${FIRST_TITLE} s after the answer")
+# The window as a player sees it under Wine, frame and all.
+[ -z "${SHIONAGI_SCREENSHOT_DIR:-}" ] ||
+  { mkdir -p "$SHIONAGI_SCREENSHOT_DIR" &&
+    import -window root -crop "${w}x${h}+$x+$y" +repage -strip "$SHIONAGI_SCREENSHOT_DIR/windows-window.png"; }
 route windows
 
 # The music level in the pause menu, lowered and kept. The menu opens on its
