@@ -42,7 +42,27 @@ target_link_libraries(shionagi_sdl PUBLIC shionagi_platform shionagi_windows_lib
 # Every library inside the exe, the C++ runtime and winpthreads too: the
 # player unpacks a folder and runs it. -mwindows: the GUI subsystem, no
 # console window of its own (stderr still reaches one the game is run from).
-add_executable(shionagi app/main.cpp)
+# The exe's icon, in the sizes Explorer and the task bar show, from the
+# desktop's SVG.
+enable_language(RC)
+set(icon_dir ${CMAKE_BINARY_DIR}/icon)
+set(icon_svg ${CMAKE_SOURCE_DIR}/assets/icon/org.shionagi.Shionagi.svg)
+set(icon_pngs "")
+foreach(size 16 24 32 48 64 256)
+  list(APPEND icon_pngs ${icon_dir}/${size}.png)
+  add_custom_command(OUTPUT ${icon_dir}/${size}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+    COMMAND rsvg-convert -w ${size} -h ${size} -o ${icon_dir}/${size}.png ${icon_svg}
+    DEPENDS ${icon_svg} VERBATIM)
+endforeach()
+add_custom_command(OUTPUT ${icon_dir}/shionagi.ico
+  COMMAND convert ${icon_pngs} ${icon_dir}/shionagi.ico
+  DEPENDS ${icon_pngs} COMMENT "Making the exe's icon" VERBATIM)
+file(CONFIGURE OUTPUT ${icon_dir}/shionagi.rc CONTENT "1 ICON \"${icon_dir}/shionagi.ico\"\n")
+set_source_files_properties(${icon_dir}/shionagi.rc PROPERTIES
+  OBJECT_DEPENDS ${icon_dir}/shionagi.ico)
+
+add_executable(shionagi app/main.cpp ${icon_dir}/shionagi.rc)
 target_compile_definitions(shionagi PRIVATE SHIONAGI_RELATIVE_DATA_DIR="" SHIONAGI_DATA_DIR="")
 target_link_libraries(shionagi PRIVATE shionagi_scenes shionagi_sdl)
 target_link_options(shionagi PRIVATE -static -mwindows -s)
