@@ -16,8 +16,9 @@ endif()
 add_compile_definitions(UNICODE _UNICODE NOMINMAX SDL_MAIN_HANDLED)
 set(win ${CMAKE_SOURCE_DIR}/platform/windows)
 target_sources(shionagi_platform PRIVATE ${win}/os_files.cpp ${win}/store_folders.cpp
-               ${win}/program_path.cpp ${win}/wide_text.cpp ${win}/allocator.cpp)
-target_link_libraries(shionagi_platform PUBLIC shell32 ole32)
+               ${win}/program_path.cpp ${win}/wide_text.cpp ${win}/allocator.cpp
+               ${win}/process_usage.cpp)
+target_link_libraries(shionagi_platform PUBLIC shell32 ole32 psapi)
 
 # By path: static archives, in the order they need each other.
 set(lib ${sysroot}/lib)

@@ -13,6 +13,15 @@ file(GLOB RECORDING_SOURCES CONFIGURE_DEPENDS platform/recording/*.cpp)
 add_library(shionagi_recording STATIC ${RECORDING_SOURCES})
 target_link_libraries(shionagi_recording PUBLIC shionagi_platform)
 
+# The replay tool, to time and picture the same scripted frames as on Linux.
+add_library(shionagi_sdl_probes STATIC platform/sdl/pixel_probe.cpp platform/sdl/kit_files.cpp)
+target_link_libraries(shionagi_sdl_probes PUBLIC shionagi_sdl ${sysroot}/lib/libSDL2_image.a)
+file(GLOB REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp)
+add_executable(shionagi-replay ${REPLAY_SOURCES})
+target_link_libraries(shionagi-replay PRIVATE shionagi_scenes shionagi_recording shionagi_sdl_probes)
+target_link_options(shionagi-replay PRIVATE -static)
+set_target_properties(shionagi-replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_DIR})
+
 set(t ${CMAKE_SOURCE_DIR}/tests)
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${t}/support/*.cpp)
 add_library(shionagi_test_support STATIC ${SUPPORT_SOURCES})

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2, libpng, FreeType, HarfBuzz, SDL2_mixer, SDL2_ttf and libepoxy
+# Builds SDL2, libpng, FreeType, HarfBuzz, SDL2_mixer, SDL2_ttf, libepoxy and
+# (for the tests' tools) SDL2_image
 # for 64-bit Windows from Debian's own source packages, static, with
 # MinGW-w64, into PREFIX (default build-windows/sysroot), in the browser's
 # way (tools/lib/sysroot.sh): each library once, its build folder kept under
@@ -30,6 +31,12 @@ build harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJE
   -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
   -DHB_HAVE_UNISCRIBE=OFF -DHB_HAVE_DIRECTWRITE=OFF -DHB_HAVE_GDI=OFF
 build sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+# Only the tests' tools save pictures (PNG, through the libpng above); the
+# game does not link it.
+build sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_BACKEND_WIC=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
+  -DSDL2IMAGE_WEBP=OFF -DZLIB_LIBRARY="$zlib"
 
 # libepoxy builds with Meson. Only the upstream tarball of its source package
 # is needed (the mirror has been seen to lack the Debian changes beside it,
