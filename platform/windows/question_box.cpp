@@ -12,7 +12,7 @@ namespace platform::sdl {
 bool AskInMessageBox(const char* utf8Text, const char* utf8Caption) {
   const std::wstring text = windows::Utf16(utf8Text);
   const std::wstring caption = windows::Utf16(utf8Caption);
-  return MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_YESNO) == IDYES;
 }
 
 }  // namespace platform::sdl

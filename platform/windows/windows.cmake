@@ -33,16 +33,14 @@ target_link_libraries(shionagi_windows_libs INTERFACE
   dinput8)
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp)
-# The desktop tests' probes (SDL_image), fontconfig, X11 and SDL's message box stay on Linux.
+# The probes come with the tests (windows_tests.cmake); fontconfig, X11 and
+# SDL's message box stay on Linux.
 list(FILTER SDL_SOURCES EXCLUDE REGEX
   "/(pixel_probe|kit_files|font_finder|font_finder_browser|display_loss|video_system_x11|question_box|sdl_kit_browser)\\.cpp$")
 add_library(shionagi_sdl STATIC ${SDL_SOURCES} ${win}/font_finder.cpp ${win}/question_box.cpp
             ${win}/video_system.cpp)
 target_link_libraries(shionagi_sdl PUBLIC shionagi_platform shionagi_windows_libs)
 
-# Every library inside the exe, the C++ runtime and winpthreads too: the
-# player unpacks a folder and runs it. -mwindows: the GUI subsystem, no
-# console window of its own (stderr still reaches one the game is run from).
 # The exe's icon, in the sizes Explorer and the task bar show, from the
 # desktop's SVG.
 enable_language(RC)
@@ -63,6 +61,9 @@ file(CONFIGURE OUTPUT ${icon_dir}/shionagi.rc CONTENT "1 ICON \"${icon_dir}/shio
 set_source_files_properties(${icon_dir}/shionagi.rc PROPERTIES
   OBJECT_DEPENDS ${icon_dir}/shionagi.ico)
 
+# Every library inside the exe, the C++ runtime and winpthreads too: the
+# player unpacks a folder and runs it. -mwindows: the GUI subsystem, no
+# console window of its own (stderr still reaches one the game is run from).
 add_executable(shionagi app/main.cpp ${icon_dir}/shionagi.rc)
 target_compile_definitions(shionagi PRIVATE SHIONAGI_RELATIVE_DATA_DIR="" SHIONAGI_DATA_DIR="")
 target_link_libraries(shionagi PRIVATE shionagi_scenes shionagi_sdl)

@@ -1,6 +1,7 @@
 # The Windows build's exe as a player gets it, from its zip unpacked into a
 # folder with a Japanese name, under Wine in a private Xvfb, driven only
 # through the X server: the start-up question answered Yes and No by a click
+# and closed by Escape without an answer (which is No)
 # (full screen, then a 640 x 480 window), the route to the first battle and a
 # drag, with its screens matched against the Linux build's screens of the
 # same places, a volume change kept in %APPDATA%\shionagi\settings.txt over a
@@ -71,15 +72,16 @@ geometry() {
 }
 
 # Answers the question box with a click on Yes or No. Wine lays the box
-# out itself: its buttons sit at fixed places from its lower right corner.
+# out itself: its two buttons sit side by side about its middle, a fixed
+# height above its bottom edge.
 click_answer() {
   local box x y w h
   poll '[ -n "$(wine_window 起動オプション)" ]' 30 || fail "the start-up question never appeared"
   box="$(wine_window 起動オプション)"
   sleep 0.5
   read -r x y w h <<<"$(geometry "$box")"
-  if [ "$1" = yes ]; then bx=$((x + w - 124)); else bx=$((x + w - 56)); fi
-  xdotool mousemove "$bx" $((y + h - 25)) click 1
+  if [ "$1" = yes ]; then bx=$((x + w / 2 - 32)); else bx=$((x + w / 2 + 36)); fi
+  xdotool mousemove "$bx" $((y + h - 24)) click 1
   ANSWERED="$(now)"
 }
 
@@ -240,6 +242,21 @@ poll 'import -window root -crop 640x480+192+144 +repage -depth 8 "rgb:$WORK/full
   fail "yes: the full screen stayed dark"
 close_and_time "$W" yes
 RESULTS+=("full screen: closed in $CLOSED_IN s")
+
+# ---- Escape: neither answer, so No -----------------------------------------
+
+start_windows
+poll '[ -n "$(wine_window 起動オプション)" ]' 30 || fail "escape: the start-up question never appeared"
+sleep 0.5
+box="$(wine_window 起動オプション)"
+read -r x y w h <<<"$(geometry "$box")"
+xdotool mousemove $((x + w / 2)) $((y + 12)) click 1  # the box's caption: focus, no answer
+press Escape
+poll '[ -n "$(wine_window シオナギ)" ]' 20 || fail "escape: the box stayed, or no game window"
+W="$(wine_window シオナギ)"
+read -r x y w h <<<"$(geometry "$W")"
+[ "$w" = 648 ] && [ "$h" = 507 ] || fail "escape: the window is ${w}x${h}, not the window No gives"
+close_and_time "$W" escape
 
 # ---- No: a 640 x 480 window, the route -------------------------------------
 

@@ -7,8 +7,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$root/build-windows
 SHIONAGI_WINDOWS_TESTS=ON bash "$root/tools/windows/build.sh"
 source "$root/tools/windows/wine-env.sh"
-# One Wine server for the whole run: each program then starts at once.
+# One Wine server for the whole run: each program then starts at once. Its
+# services start with the first program and outlive it; started here, they
+# hold no pipe of ctest's open (ctest would wait for them to end).
 wineserver -p || true
+wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 ctest --test-dir "$out/build" -j "${JOBS:-2}" --output-on-failure
 zip=$(ls -t "$out"/shionagi-*-windows-x64.zip | head -n1)
