@@ -227,7 +227,13 @@ close_and_time() {
 }
 
 start_xvfb 1024x768
-wineserver -p 2>/dev/null || true
+# Wine's desktop and services belong to the server they started under: one
+# started without this display (by the unit tests) would open no windows
+# here. A server of this run's own, kept while the games come and go.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+wineserver -p10 2>/dev/null || true
+wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 # ---- Yes: full screen ------------------------------------------------------
 

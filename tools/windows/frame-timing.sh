@@ -17,7 +17,7 @@ win=$root/build-windows/build/game
 script=$root/tests/web/route-1.script
 seed=$(sed -n 's/^# seed \([0-9]*\)/\1/p' "$script")
 start_xvfb 1024x768
-wineserver -p || true
+wineserver -p10 || true
 trap 'wineserver -k || true; cleanup' EXIT
 (cd "$GAME_DIR" && SDL_AUDIODRIVER=dummy ./shionagi-replay --backend sdl --seed "$seed" \
   --input "$script" --frames "$frames" --trace state --timing "$WORK/linux.json" >/dev/null)

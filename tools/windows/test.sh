@@ -10,7 +10,7 @@ source "$root/tools/windows/wine-env.sh"
 # One Wine server for the whole run: each program then starts at once. Its
 # services start with the first program and outlive it; started here, they
 # hold no pipe of ctest's open (ctest would wait for them to end).
-wineserver -p || true
+wineserver -p10 || true
 wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k || true' EXIT
 ctest --test-dir "$out/build" -j "${JOBS:-2}" --output-on-failure
