@@ -14,6 +14,9 @@ endif()
 
 # UTF-16 Win32 calls throughout; SDL's own main() left to the game's.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX SDL_MAIN_HANDLED)
+# GCC 12 warns of overlapping copies inside std::string's own code when it
+# optimises (its bug 105329), which warnings as errors would make fatal.
+add_compile_options(-Wno-error=restrict)
 set(win ${CMAKE_SOURCE_DIR}/platform/windows)
 target_sources(shionagi_platform PRIVATE ${win}/os_files.cpp ${win}/store_folders.cpp
                ${win}/program_path.cpp ${win}/wide_text.cpp ${win}/allocator.cpp

@@ -13,7 +13,7 @@ cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/tools/windows/mingw-w64.cmake" \
   -DSHIONAGI_WINDOWS_SYSROOT="$out/sysroot" -DCMAKE_FIND_ROOT_PATH="$out/sysroot" \
   -DCMAKE_PREFIX_PATH="$out/sysroot" -DSHIONAGI_WINDOWS_ZIP_DIR="$out" \
-  -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a \
+  -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DSHIONAGI_WERROR="${SHIONAGI_WERROR:-OFF}" \
   -DSHIONAGI_BUILD_TESTS="${SHIONAGI_WINDOWS_TESTS:-OFF}" >"$out/configure.log"
 cmake --build "$out/build" -j "$jobs"
 echo "The Windows build: $out/shionagi-$(sed -n 's/^project(shionagi VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-windows-x64.zip"
