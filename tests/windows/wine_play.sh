@@ -138,9 +138,9 @@ route() {
   local p="$1"
   move 560 200
   wait_picture title 100 100 "$LOGO" 0.95 20 || fail "$p: the title never showed"
-  # The ripple is drawn in frames of its own: the frame the shot falls on
-  # differs between the two games, so the shots are taken alike, and the
-  # rippled band is left out of the match below.
+  # The title moves (its weed sways, its bubbles rise): the frame a shot
+  # falls on differs between the two games, so the band where the weed sways
+  # is left out of the match below.
   shot title && keep title "$p-title"
   click 160 360
   wait_picture choose 160 0 "$IMG/choose.png" 0.95 20 || fail "$p: the introduction never showed"
@@ -341,7 +341,7 @@ IMG="$LINUX_DIR/img" route linux
 python3 "$PROBE" close "$L"
 wait_game_exit 10
 
-# The title's rippled band and the battle's board (dealt at random) apart,
+# The title's swaying weed and the battle's board (dealt at random) apart,
 # the rest as on Linux.
 for s in title:640x200+0+280 choose story battle:300x300+30+150; do
   name=${s%%:*}
