@@ -190,6 +190,7 @@ music_row() {
 row_differing() {
   local out
   out="$(compare -metric AE -fuzz 10% "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)"
+  [[ "${out%% *}" =~ ^[0-9.e+]+$ ]] || fail "compare could not match $1 and $2: $out"
   awk -v n="${out%% *}" 'BEGIN {printf "%.4f", n / (360 * 36)}'
 }
 read_battle() {
@@ -213,6 +214,7 @@ differing() {
     convert "$b" -fill black -draw "$draw" "$WORK/b.png" && b="$WORK/b.png"
   }
   out="$(compare -metric AE -fuzz 10% "$a" "$b" null: 2>&1 || true)"
+  [[ "${out%% *}" =~ ^[0-9.e+]+$ ]] || fail "compare could not match $a and $b: $out"
   awk -v n="${out%% *}" 'BEGIN {printf "%.4f", n / (640 * 480)}'
 }
 

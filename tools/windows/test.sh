@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build's tests under Wine: the unit and scene tests as Windows
 # programs (ctest through the cross-compiling emulator), then the zip's exe
-# played in a private Xvfb against the Linux build's screens (build/game).
+# played in a private Xvfb against the Linux build's screens (build/game), and
+# the replay tool of each drawing the same frames of a route alike.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$root/build-windows
@@ -16,3 +17,4 @@ trap 'wineserver -k || true' EXIT
 ctest --test-dir "$out/build" -j "${JOBS:-2}" --output-on-failure
 zip=$(ls -t "$out"/shionagi-*-windows-x64.zip | head -n1)
 bash "$root/tests/windows/wine_play.sh" "$zip" "${1:-$root/build/game}"
+bash "$root/tests/windows/replay_frames.sh" "$out/build/game" "${1:-$root/build/game}"
