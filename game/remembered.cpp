@@ -4,18 +4,22 @@ namespace game {
 
 Remembered::Remembered(platform::Store* store) : store_(store) {
   if (store_ == nullptr) return;
+  // What a damaged text still holds is kept, and written back whole at the
+  // next save, so the damage is said once and then gone.
   std::string why;
   if (auto text = store_->Read(platform::Stored::Settings)) {
-    if (auto parsed = ParseSettings(*text, why))
-      settings_ = *parsed;
-    else
-      store_->Refuse(platform::Stored::Settings, why + ", using the defaults");
+    settings_ = ParseSettings(*text, why);
+    if (!why.empty()) {
+      store_->ReportDamage(platform::Stored::Settings, why);
+      settingsChanged_ = true;
+    }
   }
   if (auto text = store_->Read(platform::Stored::SeenLines)) {
-    if (auto parsed = SeenLines::Parse(*text, why))
-      seen_ = std::move(*parsed);
-    else
-      store_->Refuse(platform::Stored::SeenLines, why + ", starting afresh");
+    seen_ = SeenLines::Parse(*text, why);
+    if (!why.empty()) {
+      store_->ReportDamage(platform::Stored::SeenLines, why);
+      seenChanged_ = true;
+    }
   }
 }
 

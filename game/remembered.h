@@ -1,8 +1,9 @@
 // What the game remembers between runs: the settings and the lines read.
 // Loaded once from a store at start; written back only when changed, at
 // moments the caller picks (a scene change, closing the menu, the end of the
-// run), never per frame. A broken kept text costs that text only: the other
-// one is still read, and the game starts from the defaults.
+// run), never per frame. A broken line of a kept text costs that line only;
+// a text that cannot be read at all costs that text, and the game starts
+// from the defaults for it.
 #pragma once
 
 #include "game/seen_lines.h"

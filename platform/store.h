@@ -15,14 +15,16 @@ enum class Stored { Settings, SeenLines };
 class Store {
  public:
   virtual ~Store() = default;
-  // The kept text, or nothing when none is kept or it cannot be read (said
-  // once on stderr, naming where it is kept; a text never kept says nothing).
+  // Of each kept text, at most one line is said on stderr per run, naming
+  // where it is kept, whatever went wrong with it and however often.
+  // The kept text, or nothing when none is kept or it cannot be read (said,
+  // but a text never kept says nothing).
   virtual std::optional<std::string> Read(Stored what) = 0;
   // Replaces the kept text whole, or keeps the previous one whole: false when
-  // it could not be written (said once on stderr).
+  // it could not be written (said).
   virtual bool Write(Stored what, std::string_view text) = 0;
-  // The kept text is unusable (`why`): one line on stderr naming it.
-  virtual void Refuse(Stored what, std::string_view why) = 0;
+  // The kept text was damaged: `why` says what was lost and what was kept.
+  virtual void ReportDamage(Stored what, std::string_view why) = 0;
 };
 
 }  // namespace platform

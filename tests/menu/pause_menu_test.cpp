@@ -36,7 +36,7 @@ class MemoryStore final : public platform::Store {
     }
     return true;
   }
-  void Refuse(platform::Stored, std::string_view) override {}
+  void ReportDamage(platform::Stored, std::string_view) override {}
   std::string settings;
   int settingsWrites = 0;
 };
@@ -248,9 +248,9 @@ TEST(PauseMenu, SoundLevelsChangeAtOnceAndAreWrittenOnClose) {
   Tap(h, key::kEscape);
   EXPECT_EQ(store.settingsWrites, 1);
   std::string why;
-  const auto saved = game::ParseSettings(store.settings, why);
-  ASSERT_TRUE(saved) << why;
-  EXPECT_EQ(*saved, (game::Settings{.musicVolume = 90, .effectVolume = 10, .skipEveryLine = true}));
+  const game::Settings saved = game::ParseSettings(store.settings, why);
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(saved, (game::Settings{.musicVolume = 90, .effectVolume = 10, .skipEveryLine = true}));
 
   // Opening and closing again without a change writes nothing.
   RightClick(h);
