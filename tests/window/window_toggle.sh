@@ -43,6 +43,15 @@ expect_size "1024 768" "Alt + Enter did not fill the screen"
 press alt+Return
 expect_size "640 480" "Alt + Enter again did not give the window back"
 
+# Taps shorter than a frame, as remote desktops and macro keys send them: the
+# press and the release back to back. Each one counts.
+for _ in 1 2; do
+  xdotool key --delay 0 F11
+  expect_size "1024 768" "a quick tap of F11 did not fill the screen"
+  xdotool key --delay 0 F11
+  expect_size "640 480" "a quick tap of F11 did not give the window back"
+done
+
 # The pause menu: Escape opens it over the title; its third row is 全画面.
 press Escape
 sleep 1
