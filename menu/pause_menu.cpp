@@ -12,8 +12,8 @@ namespace key = platform::key;
 
 constexpr int kVolumeStep = 10;
 
-const char* const kLabels[PauseMenu::kRows] = {"音楽",         "効果音",     "全画面",
-                                               "既読スキップ", "タイトルへ", "戻る"};
+const char* const kLabels[PauseMenu::kRows] = {"音楽",       "効果音", "全画面", "既読スキップ",
+                                               "タイトルへ", "戻る",   "終了"};
 
 bool AltHeld() { return input::KeyHeld(key::kLAlt) || input::KeyHeld(key::kRAlt); }
 
@@ -29,13 +29,14 @@ void PauseMenu::Open(bool onTitle) {
   }
   open_ = true;
   onTitle_ = onTitle;
+  rowCount_ = platform::CanQuit() == 1 ? kRows : static_cast<int>(Row::Quit);
   chosen_ = static_cast<int>(Row::Back);
   lastMouseX_ = input::MouseX();
   lastMouseY_ = input::MouseY();
 }
 
 int PauseMenu::RowAtMouse() const {
-  for (int i = 0; i < kRows; ++i)
+  for (int i = 0; i < rowCount_; ++i)
     if (input::MouseInRect(kRowLeft, kRowTop + i * kRowStep - 4, kRowWidth, kRowHeight)) return i;
   return -1;
 }
@@ -53,7 +54,8 @@ PauseMenu::Ask PauseMenu::Change(Row row, int direction, game::Settings& s) cons
     case Row::FullScreen: return Ask::ToggleFullScreen;
     case Row::SkipMode: s.skipEveryLine = !s.skipEveryLine; return Ask::SettingsChanged;
     case Row::ToTitle:
-    case Row::Back: break;
+    case Row::Back:
+    case Row::Quit: break;
   }
   return Ask::Nothing;
 }
@@ -66,6 +68,7 @@ PauseMenu::Ask PauseMenu::Act(Row row, game::Settings& s) const {
     case Row::SkipMode: return Change(row, 1, s);
     case Row::ToTitle: return onTitle_ ? Ask::Nothing : Ask::ToTitle;
     case Row::Back: return Ask::Close;
+    case Row::Quit: return Ask::Quit;
   }
   return Ask::Nothing;
 }
@@ -82,8 +85,8 @@ PauseMenu::Ask PauseMenu::Update(game::Settings& s) {
   const int hovered = RowAtMouse();
   if (moved && hovered >= 0) chosen_ = hovered;
 
-  if (input::KeyPressed(key::kUp)) chosen_ = (chosen_ + kRows - 1) % kRows;
-  if (input::KeyPressed(key::kDown)) chosen_ = (chosen_ + 1) % kRows;
+  if (input::KeyPressed(key::kUp)) chosen_ = (chosen_ + rowCount_ - 1) % rowCount_;
+  if (input::KeyPressed(key::kDown)) chosen_ = (chosen_ + 1) % rowCount_;
   const Row row = chosen();
   if (input::KeyPressed(key::kLeft)) return Change(row, -1, s);
   if (input::KeyPressed(key::kRight)) return Change(row, 1, s);
@@ -114,7 +117,7 @@ void PauseMenu::Draw(const game::Settings& s, bool fullScreen) const {
   constexpr platform::Color kFaint = 0x8a93a8;
   platform::DrawImage(0, 0, panel_, true);
   platform::DrawImage(kRowLeft, kRowTop + chosen_ * kRowStep - 4, selection_, true);
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < rowCount_; ++i) {
     const Row row = static_cast<Row>(i);
     const int y = kRowTop + i * kRowStep;
     const bool inert = row == Row::ToTitle && onTitle_;
@@ -131,7 +134,8 @@ void PauseMenu::Draw(const game::Settings& s, bool fullScreen) const {
       case Row::FullScreen: value = fullScreen ? "オン" : "オフ"; break;
       case Row::SkipMode: value = s.skipEveryLine ? "未読も" : "既読のみ"; break;
       case Row::ToTitle:
-      case Row::Back: break;
+      case Row::Back:
+      case Row::Quit: break;
     }
     if (!value.empty()) platform::DrawText(kValueLeft + 12, y, value.c_str(), kInk, font_);
   }

@@ -310,3 +310,64 @@ TEST(PauseMenu, ToTheTitleStopsAllSoundAndShowsTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row the selection stands on, from where the frame draws it.
+int ChosenRow(const std::vector<platform::Record>& frame) {
+  const auto selection = DrawsOf(frame, "img/pause_select.png");
+  if (selection.empty()) return -1;
+  return static_cast<int>((selection.back().Int("y") + 4 - PauseMenu::kRowTop) /
+                          PauseMenu::kRowStep);
+}
+
+// The rows' labels, drawn over the menu's panel.
+std::vector<std::string> Labels(const std::vector<platform::Record>& frame) {
+  std::vector<std::string> labels;
+  bool overPanel = false;
+  for (const platform::Record& r : frame) {
+    if (r.op == "DrawImage" && r.Str("image") == "img/pause.png") overPanel = true;
+    if (overPanel && r.op == "DrawText" && r.Int("x") < PauseMenu::kValueLeft)
+      labels.push_back(r.Str("text"));
+  }
+  return labels;
+}
+
+// The menu opens on 戻る; 終了 follows it, and Up and Down go round. Where the
+// game cannot end itself (a page) there is no 終了 row to reach.
+TEST(PauseMenu, DownFromBackReachesQuitAndTheRowsGoRound) {
+  for (bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit ? "desktop" : "page");
+    platform::RecordingOptions options;
+    options.canQuit = canQuit;
+    game::Remembered remembered;
+    GameHarness h(scene::Game1, options);
+    h.UseComforts(remembered);
+    story_test::StartOn(h, game::Octopus);
+    Tap(h, key::kEscape);
+    const auto opened = h.Step();
+    const int back = static_cast<int>(PauseMenu::Row::Back);
+    const int quit = static_cast<int>(PauseMenu::Row::Quit);
+    EXPECT_EQ(ChosenRow(opened), back);
+    const std::vector<std::string> labels = Labels(opened);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), canQuit ? "終了" : "戻る");
+    EXPECT_EQ(labels.size(), static_cast<std::size_t>(canQuit ? quit + 1 : quit));
+
+    Tap(h, key::kDown);
+    EXPECT_EQ(ChosenRow(h.Step()), canQuit ? quit : 0);
+    if (canQuit) {
+      Tap(h, key::kDown);
+      EXPECT_EQ(ChosenRow(h.Step()), 0) << "down from the last row goes to the first";
+    }
+    Tap(h, key::kUp);
+    EXPECT_EQ(ChosenRow(h.Step()), canQuit ? quit : back) << "up from the first goes to the last";
+    // Where 終了 would stand, a page's menu has nothing to click.
+    ClickRow(h, PauseMenu::Row::Quit);
+    EXPECT_EQ(h.comforts()->quitAsked(), canQuit);
+    EXPECT_EQ(MenuShown(h), !canQuit);
+    if (!canQuit) EXPECT_EQ(StoryStep(h), 0) << "the click went to no row and to no scene";
+  }
+}
+
+}  // namespace
