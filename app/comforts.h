@@ -19,6 +19,7 @@ class Comforts final : public scene::Overlay {
   bool Update(scene::SceneId current, const scene::BaseScene& scene,
               scene::ISceneChanger& changer) override;
   void Draw() override;
+  bool CoversScene() const override { return pause_.open(); }
 
   bool paused() const { return pause_.open(); }
   // The player chose 終了: the frame loop is to end.

@@ -66,7 +66,7 @@ void S_Menu::Draw() {
     platform::SetBlendMode(platform::kBlendAlpha, 255 - (fadeFrames * 255) / kFadeFrames);
     platform::DrawImage(0, 0, fadeImage, true);
   }
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }
 
 // The title music plays on into the next scene; the pictures go with the

@@ -58,7 +58,7 @@ void ResultScreen::Draw() {
     platform::DrawFormattedText(60, 350, black, "GAMEOVER...");
   }
 
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }
 
 void ResultScreen::AppendStateJson(std::string& out) const {

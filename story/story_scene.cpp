@@ -108,7 +108,7 @@ void StoryScene::Draw() {
   if (const Step* current = CurrentStep())
     for (const Item& item : current->items) DrawItem(item, counterBefore, frameCounter);
   reading.Draw(textFont);
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }
 
 void StoryScene::DrawItem(const Item& item, int counterBefore, int counterAfter) const {

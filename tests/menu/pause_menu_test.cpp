@@ -371,3 +371,41 @@ TEST(PauseMenu, DownFromBackReachesQuitAndTheRowsGoRound) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the menu the scene draws no pointer of its own: the battle's hand
+// and the story's arrow give way to the menu's arrow, and come back after.
+TEST(PauseMenu, OnlyTheMenusArrowIsDrawnAsThePointer) {
+  struct Case {
+    scene::SceneId scene;
+    const char* ownPointer;
+  };
+  for (const Case c :
+       {Case{scene::Action1, "img/cursor.png#1"}, Case{scene::Game1, "img/cursor.png#0"},
+        Case{scene::Menu, "img/cursor.png#0"}}) {
+    SCOPED_TRACE(c.scene);
+    game::Remembered remembered;
+    GameHarness h(c.scene);
+    h.UseComforts(remembered);
+    story_test::StartOn(h, game::Octopus);
+    h.MoveMouse(300, 300);
+    EXPECT_EQ(DrawsOf(h.Step(), c.ownPointer).size(), 1u);
+    Tap(h, key::kEscape);
+    const auto open = h.Step();
+    const auto pointers = [&](const std::vector<platform::Record>& frame) {
+      std::size_t n = 0;
+      for (const char* cell : {"img/cursor.png#0", "img/cursor.png#1", "img/cursor.png#2"})
+        n += DrawsOf(frame, cell).size();
+      return n;
+    };
+    EXPECT_EQ(pointers(open), 1u);
+    const auto arrow = DrawsOf(open, "img/cursor.png#0");
+    ASSERT_EQ(arrow.size(), 1u);
+    EXPECT_EQ(arrow[0].Int("x"), 300) << "the menu's arrow, its top-left at the mouse";
+    Tap(h, key::kEscape);
+    EXPECT_EQ(DrawsOf(h.Step(), c.ownPointer).size(), 1u);
+  }
+}
+
+}  // namespace
