@@ -17,6 +17,25 @@ Remembered::Remembered(platform::Store* store) : store_(store) {
     else
       store_->Refuse(platform::Stored::SeenLines, why + ", starting afresh");
   }
+  if (auto text = store_->Read(platform::Stored::Run)) {
+    ParsedRun parsed = ParseRun(*text);
+    if (parsed.usable)
+      run_ = parsed.run;
+    else
+      store_->Refuse(platform::Stored::Run, parsed.why + ", nothing to continue");
+  }
+}
+
+void Remembered::RecordRun(const RunRecord& run) {
+  if (run_ == run) return;
+  run_ = run;
+  runChanged_ = true;
+}
+
+void Remembered::EndRun() {
+  if (!run_) return;
+  run_.reset();
+  runChanged_ = true;
 }
 
 void Remembered::SetSettings(const Settings& settings) {
@@ -37,6 +56,7 @@ void Remembered::Save() {
     settingsChanged_ = false;
   if (seenChanged_ && store_->Write(platform::Stored::SeenLines, seen_.Format()))
     seenChanged_ = false;
+  if (runChanged_ && store_->Write(platform::Stored::Run, FormatRun(run_))) runChanged_ = false;
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 // The desktop's Store: the settings in $XDG_CONFIG_HOME/shionagi/settings.txt,
-// the lines read in $XDG_DATA_HOME/shionagi/seen-lines.txt (with the XDG
-// fallbacks under $HOME). A file is replaced by writing a temporary file
-// beside it, flushing it to the disk and renaming it over the old one, so a
-// write cut short by a crash, a full disk or a power cut leaves the previous
-// file whole. Files are read through the run-time file gate: never blocking,
-// capped, a directory or a device refused.
+// the lines read in $XDG_DATA_HOME/shionagi/seen-lines.txt and the run to
+// continue beside them in run.txt (with the XDG fallbacks under $HOME). A file is replaced by
+// writing a temporary file beside it, flushing it to the disk and renaming it over the old one, so
+// a write cut short by a crash, a full disk or a power cut leaves the previous file whole. Files
+// are read through the run-time file gate: never blocking, capped, a directory or a device refused.
 #pragma once
 
 #include <filesystem>
@@ -17,7 +16,7 @@ namespace platform {
 
 struct StoreFolders {
   std::filesystem::path config;  // .../shionagi, for the settings
-  std::filesystem::path data;    // .../shionagi, for the lines read
+  std::filesystem::path data;    // .../shionagi, for the lines read and the run
 };
 
 // The folders the XDG variables name; empty paths when neither they nor

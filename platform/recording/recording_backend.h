@@ -38,6 +38,8 @@ class RecordingBackend : public Backend {
   void SetScript(std::vector<InputEvent> events);
   // Applies an event now (tests that steer input frame by frame).
   void Apply(const InputEvent& event);
+  // Deals from a fresh generator from now on, as if the run had begun here.
+  void Reseed(std::uint32_t seed) { rng_.seed(seed); }
   int frame() const { return frame_; }
   // Records made since the last call (or since the start).
   std::vector<Record> TakeRecords();

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "app/run_game.h"
 #include "input/input_state.h"
 #include "platform/recording/recording_backend.h"
-#include "platform/store.h"
 #include "support/game_harness.h"
+#include "support/memory_store.h"
 
 using testing_support::OpsNamed;
 
@@ -127,21 +125,6 @@ TEST(Startup, ClosingTheWindowEndsTheLoopBeforeAnySceneWorkAndExitsZero) {
 
 namespace {
 
-// A store in memory: what the game wrote, by name.
-class KeptTexts final : public platform::Store {
- public:
-  std::optional<std::string> Read(platform::Stored what) override {
-    const auto it = texts.find(what);
-    return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  bool Write(platform::Stored what, std::string_view text) override {
-    texts[what] = std::string(text);
-    return true;
-  }
-  void Refuse(platform::Stored, std::string_view) override {}
-  std::map<platform::Stored, std::string> texts;
-};
-
 // 終了 in the menu ends the game as closing the window does: the platform
 // shut down, exit code 0, the settings changed in the menu kept.
 TEST(Startup, QuitInTheMenuEndsTheGameWithTheSettingsSaved) {
@@ -165,7 +148,7 @@ TEST(Startup, QuitInTheMenuEndsTheGameWithTheSettingsSaved) {
   auto* backend = owned.get();
   backend->SetScript(script);
   platform::InstallBackend(std::move(owned));
-  KeptTexts store;
+  testing_support::MemoryStore store;
   app::RunOptions options;
   options.store = &store;
   const int code = app::RunGame(options);

@@ -366,7 +366,9 @@ TEST(PauseMenu, DownFromBackReachesQuitAndTheRowsGoRound) {
     ClickRow(h, PauseMenu::Row::Quit);
     EXPECT_EQ(h.comforts()->quitAsked(), canQuit);
     EXPECT_EQ(MenuShown(h), !canQuit);
-    if (!canQuit) EXPECT_EQ(StoryStep(h), 0) << "the click went to no row and to no scene";
+    if (!canQuit) {
+      EXPECT_EQ(StoryStep(h), 0) << "the click went to no row and to no scene";
+    }
   }
 }
 

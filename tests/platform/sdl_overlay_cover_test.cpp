@@ -70,7 +70,9 @@ TEST(SdlOverlayCover, NoTextOfTheTitleStoryBattleOrResultReadsThroughTheMenu) {
     ASSERT_TRUE(game.started());
     game::Progress().chosenCharacter = game::Octopus;
     game::Progress().score = 8000;
-    if (c.scene != scene::Menu) ASSERT_TRUE(game.Visit(c.scene, c.frames));
+    if (c.scene != scene::Menu) {
+      ASSERT_TRUE(game.Visit(c.scene, c.frames));
+    }
     ASSERT_TRUE(game.Stay(c.frames));
     const std::vector<Rgba> bare = Read(game, kMenuPanel);
     OpenMenu menu;
