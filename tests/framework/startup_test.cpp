@@ -132,9 +132,9 @@ TEST(Startup, QuitInTheMenuEndsTheGameWithTheSettingsSaved) {
   namespace key = platform::key;
   std::vector<platform::InputEvent> script;
   int frame = 3;
-  for (int code : {key::kEscape, key::kUp, key::kUp, key::kUp, key::kUp, key::kUp, key::kLeft,
-                   key::kUp, key::kReturn}) {
-    // Escape opens on 戻る; five rows up is 音楽, one step down in level,
+  for (int code : {key::kEscape, key::kUp, key::kUp, key::kUp, key::kUp, key::kUp, key::kUp,
+                   key::kLeft, key::kUp, key::kReturn}) {
+    // Escape opens on 戻る; six rows up is 音楽, one step down in level,
     // then up from the first row round to the last: 終了.
     script.push_back({frame, Kind::KeyDown, code, 0});
     script.push_back({frame + 1, Kind::KeyUp, code, 0});

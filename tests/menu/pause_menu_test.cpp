@@ -225,7 +225,7 @@ TEST(PauseMenu, SoundLevelsChangeAtOnceAndAreWrittenOnClose) {
   h.UseComforts(remembered);
   h.Step();
   RightClick(h);
-  for (int i = 0; i < 5; ++i) Tap(h, key::kUp);  // from 戻る up to 音楽
+  for (int i = 0; i < 6; ++i) Tap(h, key::kUp);  // from 戻る up to 音楽
   std::size_t levelCalls = 0;
   const auto tap = [&](int code) { levelCalls += OpsNamed(Tap(h, code), "SetSoundVolume").size(); };
   tap(key::kLeft);
@@ -407,6 +407,38 @@ TEST(PauseMenu, OnlyTheMenusArrowIsDrawnAsThePointer) {
     EXPECT_EQ(arrow[0].Int("x"), 300) << "the menu's arrow, its top-left at the mouse";
     Tap(h, key::kEscape);
     EXPECT_EQ(DrawsOf(h.Step(), c.ownPointer).size(), 1u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 操作 shows every key and gesture in the rows' place; any click or key goes
+// back to the rows, the menu still open over the scene.
+TEST(PauseMenu, TheKeysRowShowsThePageOfKeysAndComesBack) {
+  game::Remembered remembered;
+  GameHarness h(scene::Action1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Octopus);
+  Tap(h, key::kEscape);
+  for (int back : {key::kEscape, key::kReturn, 0}) {
+    SCOPED_TRACE(back);
+    ClickRow(h, PauseMenu::Row::Keys);
+    const auto page = h.Step();
+    EXPECT_EQ(DrawsOf(page, "img/pause_keys.png").size(), 1u);
+    EXPECT_TRUE(DrawsOf(page, "img/pause.png").empty());
+    EXPECT_TRUE(Labels(page).empty());
+    EXPECT_EQ(DrawsOf(page, "img/cursor.png#0").size(), 1u);
+    if (back != 0) {
+      Tap(h, back);
+    } else {
+      h.ClickAt(600, 460);
+      h.Step();
+    }
+    const auto rows = h.Step();
+    EXPECT_TRUE(DrawsOf(rows, "img/pause_keys.png").empty());
+    EXPECT_TRUE(MenuShown(h)) << "back to the rows, not to the battle";
   }
 }
 

@@ -82,8 +82,8 @@ void ClickUntilAsked(GameHarness& h, int x, int y, scene::SceneId next) {
 struct Stop {
   scene::SceneId scene;
   int frames;
-  Seen played;
-  std::string record;  // the run kept once the scene started
+  Seen played{};
+  std::string record{};  // the run kept once the scene started
 };
 
 // From the title with the octopus: the prologue, the first battle won, its
