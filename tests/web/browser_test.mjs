@@ -386,10 +386,11 @@ try {
     const musicRow = async (name) => {
       await new Promise((r) => setTimeout(r, 300));
       const path = join(work, `store-${name}.png`);
-      await page.screenshot({path, clip: {x: 140, y: 146, width: 360, height: 36}});
+      await page.screenshot({path, clip: {x: 140, y: 108, width: 360, height: 36}});
       return path;
     };
-    // The menu opens on its last row (back to the game); Down wraps to music.
+    // The menu opens on 戻る, its last row in a page (a page has no 終了);
+    // Down wraps to music.
     const openOnMusic = async () => {
       await key('Escape');
       await key('ArrowDown');
