@@ -8,6 +8,8 @@
 //
 // Usage: node browser_test.mjs SITE-DIR GAME-DIR WORK-DIR
 //   GAME-DIR holds the desktop build's shionagi-replay and its data.
+//   SHIONAGI_WEB_QUICK=1 leaves out the four whole routes (most of the
+//   time): the check CI runs on every change.
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, cpSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -16,11 +18,14 @@ import {serve} from '../../tools/web/serve.mjs';
 import {downloadGzipBytes} from './download.mjs';
 
 const [site, gameDir, work] = process.argv.slice(2);
+const quick = process.env.SHIONAGI_WEB_QUICK === '1';
 const failures = [];
+let passed = 0;
 const figures = {};
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
+  if (ok) ++passed;
+  else failures.push(what);
 }
 
 // Everything the page downloads must arrive, and nothing may be logged
@@ -309,7 +314,7 @@ try {
   // The play-through test's four routes (its input and seed for each
   // character). Their battles, results and ending pictured on both sides:
   // the same boards, moves and scores.
-  for (const route of [1, 2, 3, 4]) {
+  for (const route of quick ? [] : [1, 2, 3, 4]) {
     const file = `route-${route}.script`;
     const text = readFileSync(new URL(file, import.meta.url), 'utf8');
     const seed = Number(/^# seed (\d+)/.exec(text)[1]);
@@ -483,7 +488,5 @@ try {
 }
 writeFileSync(join(work, 'figures.json'), JSON.stringify(figures, null, 2));
 console.log(JSON.stringify(figures));
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
+console.log(`browser: ${passed} passed, ${failures.length} failed`);
+if (failures.length) process.exit(1);
