@@ -21,6 +21,25 @@ Remembered::Remembered(platform::Store* store) : store_(store) {
       seenChanged_ = true;
     }
   }
+  if (auto text = store_->Read(platform::Stored::Run)) {
+    ParsedRun parsed = ParseRun(*text);
+    if (parsed.usable)
+      run_ = parsed.run;
+    else
+      store_->Refuse(platform::Stored::Run, parsed.why + ", nothing to continue");
+  }
+}
+
+void Remembered::RecordRun(const RunRecord& run) {
+  if (run_ == run) return;
+  run_ = run;
+  runChanged_ = true;
+}
+
+void Remembered::EndRun() {
+  if (!run_) return;
+  run_.reset();
+  runChanged_ = true;
 }
 
 void Remembered::SetSettings(const Settings& settings) {
@@ -41,6 +60,7 @@ void Remembered::Save() {
     settingsChanged_ = false;
   if (seenChanged_ && store_->Write(platform::Stored::SeenLines, seen_.Format()))
     seenChanged_ = false;
+  if (runChanged_ && store_->Write(platform::Stored::Run, FormatRun(run_))) runChanged_ = false;
 }
 
 }  // namespace game

@@ -32,7 +32,12 @@ StoreFolders PlayerStoreFolders() {
 std::filesystem::path FileStore::PathOf(Stored what) const {
   const std::filesystem::path& folder = what == Stored::Settings ? folders_.config : folders_.data;
   if (folder.empty()) return {};
-  return folder / (what == Stored::Settings ? "settings.txt" : "seen-lines.txt");
+  switch (what) {
+    case Stored::Settings: return folder / "settings.txt";
+    case Stored::SeenLines: return folder / "seen-lines.txt";
+    case Stored::Run: return folder / "run.txt";
+  }
+  return {};
 }
 
 std::optional<std::string> FileStore::Read(Stored what) {

@@ -1,10 +1,11 @@
 // The desktop's Store: the settings in $XDG_CONFIG_HOME/shionagi/settings.txt,
-// the lines read in $XDG_DATA_HOME/shionagi/seen-lines.txt (with the XDG
-// fallbacks under $HOME). A file is replaced whole (replace_file.h), so a
-// write cut short, or two games saving at once, leave a whole file. Files are
-// read through the run-time file gate: never blocking, capped, a directory or
-// a device refused; and the gate says at most one line about each per run,
-// whether it could not be read, was damaged or could not be written.
+// the lines read in $XDG_DATA_HOME/shionagi/seen-lines.txt and the run to
+// continue beside them in run.txt (with the XDG fallbacks under $HOME). A file
+// is replaced whole (replace_file.h), so a write cut short, or two games
+// saving at once, leave a whole file. Files are read through the run-time
+// file gate: never blocking, capped, a directory or a device refused; and the
+// gate says at most one line about each per run, whether it could not be
+// read, was damaged or could not be written.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace platform {
 
 struct StoreFolders {
   std::filesystem::path config;  // .../shionagi, for the settings
-  std::filesystem::path data;    // .../shionagi, for the lines read
+  std::filesystem::path data;    // .../shionagi, for the lines read and the run
 };
 
 // The folders the XDG variables name; empty paths when neither they nor

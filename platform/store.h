@@ -1,5 +1,5 @@
-// Where the game keeps what it remembers between runs: the player's settings
-// and the lines already read. Each is one small text, replaced whole. The
+// Where the game keeps what it remembers between runs: the player's settings,
+// the lines already read and where the last run stands. Each is one small text, replaced whole. The
 // desktop keeps them as files (file_store.h); another target may keep them in
 // its own storage behind the same two calls.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class Stored { Settings, SeenLines };
+enum class Stored { Settings, SeenLines, Run };
 
 class Store {
  public:

@@ -75,6 +75,31 @@ TEST_F(KeptFiles, WhatIsSavedIsReadBackNextRun) {
   EXPECT_FALSE(kept.Seen(game::KeyOfText("イカクン：フッ")));
 }
 
+// The run to continue lives beside the lines read, and is cleared whole.
+TEST_F(KeptFiles, TheRunIsKeptBesideTheLinesReadUntilItEnds) {
+  const game::RunRecord run{scene::Story2, {game::Wooper, 7450, 6, 2345.678901234567}};
+  {
+    FileStore store(folders_);
+    game::Remembered kept(&store);
+    kept.RecordRun(run);
+    kept.Save();
+  }
+  EXPECT_EQ(PathOf(Stored::Run).parent_path(), PathOf(Stored::SeenLines).parent_path());
+  {
+    FileStore store(folders_);
+    game::Remembered kept(&store);
+    ASSERT_TRUE(kept.run().has_value());
+    EXPECT_EQ(*kept.run(), run) << "the score's base comes back to the last bit";
+    kept.EndRun();
+    kept.Save();
+  }
+  FileStore store(folders_);
+  ::testing::internal::CaptureStderr();
+  game::Remembered kept(&store);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(kept.run().has_value());
+}
+
 TEST_F(KeptFiles, NothingChangedWritesNothing) {
   FileStore store(folders_);
   game::Remembered kept(&store);
