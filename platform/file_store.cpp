@@ -1,12 +1,9 @@
 #include "platform/file_store.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <system_error>
 
-#include "platform/os_files.h"
+#include "platform/replace_file.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -17,7 +14,12 @@ namespace platform {
 std::filesystem::path FileStore::PathOf(Stored what) const {
   const std::filesystem::path& folder = what == Stored::Settings ? folders_.config : folders_.data;
   if (folder.empty()) return {};
-  return folder / (what == Stored::Settings ? "settings.txt" : "seen-lines.txt");
+  switch (what) {
+    case Stored::Settings: return folder / "settings.txt";
+    case Stored::SeenLines: return folder / "seen-lines.txt";
+    case Stored::Run: return folder / "run.txt";
+  }
+  return {};
 }
 
 std::optional<std::string> FileStore::Read(Stored what) {
@@ -28,43 +30,29 @@ std::optional<std::string> FileStore::Read(Stored what) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-void FileStore::Refuse(Stored what, std::string_view why) {
+void FileStore::ReportDamage(Stored what, std::string_view why) {
   const std::filesystem::path path = PathOf(what);
-  if (!path.empty()) files_.Reject(path.string().c_str(), why);
+  if (!path.empty()) files_.Report(path.string().c_str(), why);
 }
 
 bool FileStore::Write(Stored what, std::string_view text) {
   const std::filesystem::path path = PathOf(what);
   if (path.empty()) return false;
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  std::string cause;
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  const int fd = error ? -1 : os::CreateToWrite(temporary);
-  if (error) {
-    cause = error.message();
-  } else if (fd < 0) {
-    cause = std::strerror(errno);
-  } else {
-    const bool written = os::WriteAll(fd, text) && os::FlushToDisk(fd);
-    if (!written) cause = std::strerror(errno);
-    if (!os::CloseFile(fd) && cause.empty()) cause = std::strerror(errno);
-    if (cause.empty() && !os::RenameOver(temporary, path)) cause = std::strerror(errno);
-    if (!cause.empty()) os::RemoveFile(temporary);
+  const std::string cause = error ? error.message() : ReplaceFile(path, text);
+  if (!cause.empty()) {
+    // Said once, like anything else about the file: the game goes on, and
+    // only forgets.
+    files_.Report(path.string().c_str(), "not saved, " + cause);
+    return false;
   }
-  if (cause.empty()) {
 #ifdef __EMSCRIPTEN__
-    // The browser's files are in memory: its storage keeps them
-    // (platform/web/store.js).
-    EM_ASM({ Module['shionagiPersist'](); });
+  // The browser's files are in memory: its storage keeps them
+  // (platform/web/store.js).
+  EM_ASM({ Module['shionagiPersist'](); });
 #endif
-    return true;
-  }
-  // Said once: the game goes on, and only forgets.
-  if (writeFailureSaid_.insert(what).second)
-    std::fprintf(stderr, "shionagi: %s: not saved, %s\n", path.string().c_str(), cause.c_str());
-  return false;
+  return true;
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "platform/os_files.h"
 
@@ -38,27 +37,5 @@ std::optional<std::size_t> ReadAt(int fd, std::uint64_t offset, unsigned char* i
 }
 
 bool CloseFile(int fd) { return close(fd) == 0; }
-
-int CreateToWrite(const std::filesystem::path& path) {
-  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool FlushToDisk(int fd) { return fsync(fd) == 0; }
-
-bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-void RemoveFile(const std::filesystem::path& path) { unlink(path.c_str()); }
 
 }  // namespace platform::os

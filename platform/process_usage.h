@@ -1,5 +1,5 @@
 // What the running process has used, for the tools that time it
-// (process_usage_posix.cpp, windows/process_usage.cpp).
+// (process_usage_posix.cpp, process_usage_windows.cpp).
 #pragma once
 
 namespace platform {

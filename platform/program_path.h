@@ -1,5 +1,5 @@
 // The running program's own file, from which the game finds its folder
-// (program_path_posix.cpp, windows/program_path.cpp).
+// (program_path_posix.cpp, program_path_windows.cpp).
 #pragma once
 
 #include <filesystem>

@@ -18,9 +18,8 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX SDL_MAIN_HANDLED)
 # optimises (its bug 105329), which warnings as errors would make fatal.
 add_compile_options(-Wno-error=restrict)
 set(win ${CMAKE_SOURCE_DIR}/platform/windows)
-target_sources(shionagi_platform PRIVATE ${win}/os_files.cpp ${win}/store_folders.cpp
-               ${win}/program_path.cpp ${win}/wide_text.cpp ${win}/allocator.cpp
-               ${win}/process_usage.cpp)
+# Windows' own files (platform/*_windows.cpp) are in shionagi_platform
+# already; what they call:
 target_link_libraries(shionagi_platform PUBLIC shell32 ole32 psapi)
 
 # By path: static archives, in the order they need each other.
@@ -37,11 +36,10 @@ target_link_libraries(shionagi_windows_libs INTERFACE
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp)
 # The probes come with the tests (windows_tests.cmake); fontconfig, X11 and
-# SDL's message box stay on Linux.
+# SDL's message box stay on Linux, Windows' own (*_windows.cpp) stand in.
 list(FILTER SDL_SOURCES EXCLUDE REGEX
   "/(pixel_probe|kit_files|font_finder|font_finder_browser|display_loss|video_system_x11|question_box|sdl_kit_browser)\\.cpp$")
-add_library(shionagi_sdl STATIC ${SDL_SOURCES} ${win}/font_finder.cpp ${win}/question_box.cpp
-            ${win}/video_system.cpp)
+add_library(shionagi_sdl STATIC ${SDL_SOURCES})
 target_link_libraries(shionagi_sdl PUBLIC shionagi_platform shionagi_windows_libs)
 
 # The exe's icon, in the sizes Explorer and the task bar show, from the

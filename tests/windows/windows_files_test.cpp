@@ -78,8 +78,11 @@ TEST_F(WindowsFiles, AKeptFileIsReplacedWholeAndReadBack) {
   // Over an existing file: a plain rename fails on Windows.
   ASSERT_TRUE(store.Write(platform::Stored::Settings, "second\n"));
   EXPECT_EQ(store.Read(platform::Stored::Settings), "second\n");
-  EXPECT_FALSE(fs::exists(folder / "settings.txt.new"));
   EXPECT_EQ(fs::file_size(folder / "settings.txt"), 7u);
+  // No temporary file left beside it.
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
 }
 
 TEST_F(WindowsFiles, SettingsLiveInTheRoamingApplicationData) {

@@ -185,7 +185,7 @@ press() {
 # The pause menu's music row (where its level is written), as PNG NAME.
 music_row() {
   shot "$1"
-  convert -size 640x480 -depth 8 "rgb:$WORK/$1.rgb" -crop 360x36+140+146 +repage "$WORK/$1.png"
+  convert -size 640x480 -depth 8 "rgb:$WORK/$1.rgb" -crop 360x36+140+108 +repage "$WORK/$1.png"
 }
 row_differing() {
   local out
@@ -284,9 +284,10 @@ RESULTS+=("first title frame ${FIRST_TITLE} s after the answer")
     import -window root -crop "${w}x${h}+$x+$y" +repage -strip "$SHIONAGI_SCREENSHOT_DIR/windows-window.png"; }
 route windows
 
-# The music level in the pause menu, lowered and kept. The menu opens on its
-# last row; Down wraps to the music.
+# The music level in the pause menu, lowered and kept. The menu opens on 戻る;
+# Down passes 終了 and wraps to the music.
 press Escape
+press Down
 press Down
 music_row menu_before
 press Left
@@ -307,6 +308,7 @@ click_answer no
 poll '[ -n "$(wine_window シオナギ)" ] && find_client "$(wine_window シオナギ)"' 20 || fail "restart: no title"
 W="$(wine_window シオナギ)"
 press Escape
+press Down
 press Down
 music_row menu_again
 d="$(row_differing menu_lowered menu_again)"

@@ -1,11 +1,10 @@
 // The start-up question in Windows' own message box, as the game has always
 // asked it there: no owner window, Yes and No. Only Yes counts as Yes: the
 // box can also be closed (Escape, its close button) without either.
-#include "platform/sdl/question_box.h"
-
 #include <windows.h>
 
-#include "platform/windows/wide_text.h"
+#include "platform/sdl/question_box.h"
+#include "platform/wide_text.h"
 
 namespace platform::sdl {
 

@@ -1,8 +1,8 @@
-#include "platform/program_path.h"
-
 #include <windows.h>
 
 #include <string>
+
+#include "platform/program_path.h"
 
 namespace platform {
 

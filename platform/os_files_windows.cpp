@@ -1,9 +1,6 @@
-// Windows' side of the file gate and the kept files: paths go to the C
-// runtime's wide calls as UTF-16 (the ANSI ones would lose a Japanese folder
-// name), always in binary mode (text mode would turn the bytes of a picture
-// or a sound), and a replaced file is moved over the old one in one step.
-#include "platform/os_files.h"
-
+// Windows' side of the file gate: paths go to the C runtime's wide calls as
+// UTF-16 (the ANSI ones would lose a Japanese folder name), always in binary
+// mode (text mode would turn the bytes of a picture or a sound).
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -12,7 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/windows/wide_text.h"
+#include "platform/os_files.h"
+#include "platform/wide_text.h"
 
 namespace platform::os {
 
@@ -71,31 +69,5 @@ std::optional<std::size_t> ReadAt(int fd, std::uint64_t offset, unsigned char* i
 }
 
 bool CloseFile(int fd) { return _close(fd) == 0; }
-
-int CreateToWrite(const std::filesystem::path& path) {
-  return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
-                _S_IREAD | _S_IWRITE);
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(text.size(), 1u << 30));
-    const int n = _write(fd, text.data(), chunk);
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool FlushToDisk(int fd) { return _commit(fd) == 0; }
-
-bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
-  errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
-  return false;
-}
-
-void RemoveFile(const std::filesystem::path& path) { _wunlink(path.c_str()); }
 
 }  // namespace platform::os

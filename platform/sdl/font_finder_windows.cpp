@@ -1,8 +1,6 @@
 // On Windows the game's face, Meiryo, is a file of the system's fonts folder
 // on every Japanese installation and on most others since Vista; where it is
 // not (Wine has none), the face the game carries stands in.
-#include "platform/sdl/font_finder.h"
-
 #include <windows.h>
 
 #include <filesystem>
@@ -10,7 +8,8 @@
 #include <system_error>
 
 #include "platform/sdl/bundled_font.h"
-#include "platform/windows/wide_text.h"
+#include "platform/sdl/font_finder.h"
+#include "platform/wide_text.h"
 
 namespace platform::sdl {
 namespace {
