@@ -26,7 +26,7 @@ Remembered::Remembered(platform::Store* store) : store_(store) {
     if (parsed.usable)
       run_ = parsed.run;
     else
-      store_->Refuse(platform::Stored::Run, parsed.why + ", nothing to continue");
+      store_->ReportDamage(platform::Stored::Run, parsed.why + ", nothing to continue");
   }
 }
 

@@ -1,4 +1,4 @@
-// A store in memory for tests: what the game wrote and what it refused, by
+// A store in memory for tests: what the game wrote and what it found damaged, by
 // name, and texts put there as if an earlier run had kept them.
 #pragma once
 
@@ -25,7 +25,7 @@ class MemoryStore final : public platform::Store {
     ++writes[what];
     return true;
   }
-  void Refuse(platform::Stored what, std::string_view why) override {
+  void ReportDamage(platform::Stored what, std::string_view why) override {
     refused.emplace_back(what, std::string(why));
   }
 
