@@ -24,6 +24,9 @@ class Backend {
     while (frame()) {
     }
   }
+  // 1 where the game may end itself (a desktop), 0 where its host keeps it
+  // (a page).
+  virtual int CanQuit() { return 1; }
   // The text arrives already formatted; recorded and drawn like DrawText with
   // the default font.
   virtual int DrawFormattedText(int x, int y, Color color, const char* text) = 0;

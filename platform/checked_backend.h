@@ -61,6 +61,7 @@ class CheckedBackend final : public Backend {
   // The operations of operations.h.
   PLATFORM_OPERATIONS(PLATFORM_OVERRIDE)
   void RunFrames(const std::function<bool()>& frame) override;
+  int CanQuit() override { return inner_->CanQuit(); }
   // What the last accepted SetBlendMode set.
   int blendMode() const { return blendMode_; }
   int blendParam() const { return blendParam_; }

@@ -56,6 +56,7 @@ void RunFrames(const std::function<bool()>& frame) {
     while (frame()) {
     }
 }
+int CanQuit() { FORWARD(1, CanQuit()); }
 void GetBlendMode(int* mode, int* param) {
   const CheckedBackend* b = Installed().get();
   *mode = b != nullptr ? b->blendMode() : kBlendNone;

@@ -66,6 +66,8 @@ PLATFORM_OPERATIONS(PLATFORM_DECLARE)
 // Calls `frame` once a frame, 60 times a second, until it returns false. In
 // the browser it does not return: the page goes on calling.
 void RunFrames(const std::function<bool()>& frame);
+// 1 where the game may end itself (a desktop), 0 where its host keeps it (a page).
+int CanQuit();
 // The mode and parameter last set (kBlendNone and 0 before any), so that a
 // layer drawn over a scene can draw at full strength and leave the scene's
 // mode as it found it.
