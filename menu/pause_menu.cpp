@@ -72,7 +72,8 @@ PauseMenu::Ask PauseMenu::Act(Row row, game::Settings& s) const {
 
 PauseMenu::Ask PauseMenu::Update(game::Settings& s) {
   if (!open_) return Ask::Nothing;
-  if (input::KeyPressed(key::kEscape) || input::MouseRightPressed()) return Ask::Close;
+  if (input::KeyPressed(key::kEscape) || input::MouseRightPressed() || input::MenuRequested())
+    return Ask::Close;
 
   // The mouse chooses the row it moves onto; standing still it leaves the
   // keyboard's choice alone.

@@ -1,8 +1,9 @@
 // The pause menu over any scene: the music and effect levels, full screen,
 // whether Ctrl skips unread lines too, back to the title, and back to the
-// game. Mouse and keyboard both work: Up and Down choose a row, Left and
-// Right change its value, Enter or Space or a click acts, Escape or the right
-// button closes. Its pictures are loaded the first time it opens and kept.
+// game. Mouse, finger and keyboard all work: Up and Down choose a row, Left
+// and Right change its value, Enter or Space or a click or tap acts, Escape or
+// the right button or a finger's menu request closes. Its pictures are loaded the first time it
+// opens and kept.
 #pragma once
 
 #include <array>

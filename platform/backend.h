@@ -41,6 +41,9 @@ class Backend {
   virtual int GetMouseButtons() = 0;
   virtual int GetMouseWheel(int clear) = 0;
   virtual int IsKeyDown(int keyCode) = 0;
+  virtual int GetPointerKind() = 0;
+  virtual int GetMenuRequests(int clear) = 0;
+  virtual int ShowMenuButton(int show) = 0;
 
   virtual ImageHandle LoadImage(const char* path) = 0;
   virtual int LoadImageStrip(const char* path, int count, int across, int down, int cellW,

@@ -78,6 +78,9 @@ class CheckedBackend final : public Backend {
   int GetMouseButtons() override;
   int GetMouseWheel(int clear) override;
   int IsKeyDown(int keyCode) override;
+  int GetPointerKind() override;
+  int GetMenuRequests(int clear) override;
+  int ShowMenuButton(int show) override;
 
   ImageHandle LoadImage(const char* path) override;
   int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,

@@ -69,6 +69,9 @@ int GetMousePosition(int* x, int* y) { FORWARD(-1, GetMousePosition(x, y)); }
 int GetMouseButtons() { FORWARD(0, GetMouseButtons()); }
 int GetMouseWheel(int clear) { FORWARD(0, GetMouseWheel(clear)); }
 int IsKeyDown(int keyCode) { FORWARD(0, IsKeyDown(keyCode)); }
+int GetPointerKind() { FORWARD(kPointerMouse, GetPointerKind()); }
+int GetMenuRequests(int clear) { FORWARD(0, GetMenuRequests(clear)); }
+int ShowMenuButton(int show) { FORWARD(-1, ShowMenuButton(show)); }
 
 ImageHandle LoadImage(const char* path) { FORWARD(kInvalidHandle, LoadImage(path)); }
 int LoadImageStrip(const char* path, int count, int across, int down, int cellW, int cellH,

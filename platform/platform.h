@@ -24,6 +24,9 @@ enum BlendMode : int { kBlendNone = 0, kBlendAlpha = 1 };
 enum FontType : int { kFontTypeDefault = -1, kFontTypeNormal = 0, kFontTypeAntialiased = 2 };
 enum PlayMode : int { kPlayBackground = 1, kPlayLoop = 3 };
 enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
+// What moved the pointer last: a mouse (or pen, touchpad) or a finger on a
+// touch screen, whose taps also arrive as the left button.
+enum PointerKind : int { kPointerMouse = 0, kPointerFinger = 1 };
 
 // Key codes (scan-code numbering). The game asks only for E, S and C.
 namespace key {
@@ -81,6 +84,13 @@ int GetMousePosition(int* x, int* y);  // back-buffer pixels
 int GetMouseButtons();                 // MouseButton bits
 int GetMouseWheel(int clear);          // notches since the last clearing call
 int IsKeyDown(int keyCode);
+int GetPointerKind();  // PointerKind of the last pointer input
+// Times a finger asked for the menu (a two-finger tap, or the page's menu
+// button in the browser) since the last clearing call.
+int GetMenuRequests(int clear);
+// Shows or hides the platform's own menu button for fingers (the page's, in
+// the browser); -1 where the platform has none.
+int ShowMenuButton(int show);
 
 // --- Pictures ----------------------------------------------------------------
 ImageHandle LoadImage(const char* path);

@@ -70,6 +70,11 @@ class SdlKit : public Backend {
   // A seed the page's tests set (Module.shionagiSeed) to deal the boards the
   // desktop's replay tool deals with the same seed.
   static std::optional<unsigned> PageSeed();
+  // Shows or hides the page's menu button for fingers.
+  static void PageMenuButton(bool show);
+  // The canvas's backing store, which the page sizes to its CSS size in
+  // device pixels (SDL reports the window's size there).
+  static void PageCanvasSize(int* width, int* height);
   // The page's animation callback drives the frames (sdl_kit_browser.cpp).
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.
@@ -87,6 +92,9 @@ class SdlKit : public Backend {
   int GetMouseButtons() override;
   int GetMouseWheel(int clear) override;
   int IsKeyDown(int keyCode) override;
+  int GetPointerKind() override;
+  int GetMenuRequests(int clear) override;
+  int ShowMenuButton(int show) override;
 
   int Random(int maxInclusive) override;
   LiveCounts GetLiveCounts() const override;
@@ -180,6 +188,8 @@ class SdlKit : public Backend {
   const Face& FaceAt(Font& font, int size);
   // The back buffer takes the window's drawable size, less the bars.
   void FollowWindowSize();
+  // The pixels the window's picture is drawn at.
+  void DrawableSize(int* width, int* height) const;
   int DrawRow(int x, int y, std::string_view text, Color color, FontHandle font);
 
   // Settings recorded before the start.

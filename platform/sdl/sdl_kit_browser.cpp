@@ -2,6 +2,7 @@
 // start-up question and drives the frames.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 
@@ -50,11 +51,24 @@ std::optional<unsigned> SdlKit::PageSeed() {
   return static_cast<unsigned>(seed);
 }
 
+void SdlKit::PageMenuButton(bool show) {
+  EM_ASM(
+      {
+        if (typeof Module['shionagiMenuButton'] == 'function')
+          Module['shionagiMenuButton']($0 != 0);
+      },
+      show ? 1 : 0);
+}
+
+void SdlKit::PageCanvasSize(int* width, int* height) {
+  emscripten_get_canvas_element_size("#canvas", width, height);
+}
+
 void SdlKit::ShowHeldFrame() {
   if (!running_) return;
   renderer_->EndFrame(true);
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+  DrawableSize(&w, &h);
   renderer_->Present(w, h);
 }
 
@@ -118,4 +132,13 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
 }
 
 }  // namespace platform::sdl
+
+// The page's menu button calls this on a tap; the request reaches the game
+// through SDL's queue, in order with the finger's other events.
+extern "C" EMSCRIPTEN_KEEPALIVE void shionagi_menu_button() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  e.user.code = platform::sdl::kMenuButtonEventCode;
+  SDL_PushEvent(&e);
+}
 #endif
