@@ -59,6 +59,31 @@ TEST(CharacterIntroduction, ClickOnAPortraitPicksItsCharacterAndOpensTheFirstSto
   }
 }
 
+// A finger cannot hover: its first tap on a portrait shows the profile, the
+// second on the same portrait picks it. A lifted finger points at nothing,
+// so where it last was (the title's button, above the first portrait) shows
+// nothing either.
+TEST(CharacterIntroduction, AFingersFirstTapShowsTheProfileAndTheSecondPicks) {
+  GameHarness h(scene::Choose);
+  h.backend().Apply({0, platform::InputEvent::Kind::Pointer, platform::kPointerFinger, 0});
+  h.MoveMouse(160, 360);
+  EXPECT_STREQ(ProfileShown(h.Step()), "");
+  struct Tap {
+    int x;
+    const char* profile;
+    int chosen;
+  };
+  const Tap taps[] = {{250, "img/clioneex.png", 0},
+                      {400, "img/wooperex.png", 0},  // another portrait: its profile
+                      {420, "img/wooperex.png", 3}};
+  for (const Tap& t : taps) {
+    EXPECT_STREQ(ProfileShown(h.ClickAt(t.x, 400)), t.profile) << t.x;
+    EXPECT_EQ(h.progress().chosenCharacter, t.chosen) << t.x;
+    h.Step();
+  }
+  EXPECT_EQ(h.sceneId(), scene::Game1);
+}
+
 TEST(CharacterIntroduction, ClickOutsideThePortraitsDoesNothing) {
   GameHarness h(scene::Choose);
   h.Step();
