@@ -84,6 +84,31 @@ TEST(CharacterIntroduction, AFingersFirstTapShowsTheProfileAndTheSecondPicks) {
   EXPECT_EQ(h.sceneId(), scene::Game1);
 }
 
+// No cursor is drawn while a finger is the pointer, on any screen; the first
+// mouse move brings it back.
+TEST(Cursor, NotDrawnUnderAFingerAndBackWithTheMouse) {
+  const auto cursors = [](const std::vector<platform::Record>& frame) {
+    std::size_t n = 0;
+    for (const char* cell : {"img/cursor.png#0", "img/cursor.png#1", "img/cursor.png#2"})
+      n += DrawsOf(frame, cell).size();
+    return n;
+  };
+  for (scene::SceneId id :
+       {scene::Menu, scene::Choose, scene::Game1, scene::Action1, scene::Result1, scene::Game2}) {
+    SCOPED_TRACE(id);
+    GameHarness h(id);
+    h.progress().chosenCharacter = 1;
+    h.Run(3);
+    h.MoveMouse(300, 100);
+    EXPECT_EQ(cursors(h.Step()), 1u);
+    h.backend().Apply({0, platform::InputEvent::Kind::Pointer, platform::kPointerFinger, 0});
+    EXPECT_EQ(cursors(h.Step()), 0u);
+    h.backend().Apply({0, platform::InputEvent::Kind::Pointer, platform::kPointerMouse, 0});
+    h.MoveMouse(310, 110);
+    EXPECT_EQ(cursors(h.Step()), 1u);
+  }
+}
+
 TEST(CharacterIntroduction, ClickOutsideThePortraitsDoesNothing) {
   GameHarness h(scene::Choose);
   h.Step();
