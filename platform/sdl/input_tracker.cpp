@@ -20,6 +20,11 @@ constexpr float kStillReach = 0.03f;
 // move the pointer but say nothing new about which device the player uses.
 bool FromMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
 
+// Browsers follow a tap with mouse moves of their own (to where the finger
+// was, when what lay under it goes away): a mouse that moves this soon after
+// a finger is such a ghost, not the player's hand.
+constexpr Uint32 kGhostMouseMs = 800;
+
 int ButtonBit(Uint8 sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return kMouseLeft;
@@ -40,6 +45,7 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
       break;
     }
     case SDL_MOUSEMOTION:
+      if (FromMouse(e.motion.which) && GhostOfAFinger(e.motion.timestamp)) break;
       x_ = e.motion.x;
       y_ = e.motion.y;
       if (FromMouse(e.motion.which)) pointerKind_ = kPointerMouse;
@@ -67,7 +73,9 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: OnFinger(e.tfinger, e.type); break;
     case SDL_USEREVENT:
-      if (e.user.code == kMenuButtonEventCode) ++menuRequests_;
+      if (e.user.code != kMenuButtonEventCode) break;
+      ++menuRequests_;  // a finger's tap, on the page
+      fingerAt_ = e.user.timestamp;
       break;
     case SDL_MOUSEWHEEL: {
       const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
@@ -83,8 +91,13 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
   }
 }
 
+bool InputTracker::GhostOfAFinger(Uint32 at) const {
+  return pointerKind_ == kPointerFinger && at - fingerAt_ < kGhostMouseMs;
+}
+
 void InputTracker::OnFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
   pointerKind_ = kPointerFinger;
+  fingerAt_ = f.timestamp;
   if (type == SDL_FINGERUP) {
     fingersDown_ = std::max(0, fingersDown_ - 1);
     if (f.fingerId == first_.id) first_.still = false;

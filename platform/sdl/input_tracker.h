@@ -56,7 +56,9 @@ class InputTracker {
   };
   FirstFinger first_;
   int fingersDown_ = 0;
+  Uint32 fingerAt_ = 0;  // the last finger's event, in SDL's milliseconds
   void OnFinger(const SDL_TouchFingerEvent& e, Uint32 type);
+  bool GhostOfAFinger(Uint32 at) const;
 };
 
 // The event the page's menu button sends (the browser kit pushes it).

@@ -52,8 +52,9 @@ add_custom_command(OUTPUT ${WEB_DATA}/.done
   COMMENT "Preparing the browser's data" VERBATIM)
 add_custom_target(shionagi_web_data DEPENDS ${WEB_DATA}/.done)
 add_dependencies(shionagi shionagi_web_data)
+# The page is copied after the link (below): a change to it links again.
 set_target_properties(shionagi PROPERTIES LINK_DEPENDS
-  "${WEB_DATA}/.done;${CMAKE_SOURCE_DIR}/platform/web/store.js")
+  "${WEB_DATA}/.done;${CMAKE_SOURCE_DIR}/platform/web/store.js;${CMAKE_SOURCE_DIR}/platform/web/index.html")
 
 target_link_options(shionagi PRIVATE
   -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1

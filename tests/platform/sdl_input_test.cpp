@@ -95,11 +95,12 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 at) {
   e.tfinger.timestamp = at;
   return e;
 }
-SDL_Event MouseMotion(Uint32 which) {
+SDL_Event MouseMotion(Uint32 which, Uint32 at = 5000, int x = 20) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.which = which;
-  e.motion.x = 20;
+  e.motion.timestamp = at;
+  e.motion.x = x;
   e.motion.y = 30;
   return e;
 }
@@ -115,6 +116,12 @@ TEST(InputTrackerFingers, AFingerIsThePointerUntilAMouseMoves) {
   t.Handle(MouseMotion(SDL_TOUCH_MOUSEID), nullptr);
   t.Handle(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f, 150), nullptr);
   EXPECT_EQ(t.pointerKind(), kPointerFinger);
+  // The browser's own mouse moves just after a tap are no mouse either.
+  t.Handle(MouseMotion(0, 400, 606), nullptr);
+  EXPECT_EQ(t.pointerKind(), kPointerFinger);
+  int x = 0, y = 0;
+  t.PointerInWindow(nullptr, &x, &y);
+  EXPECT_EQ(x, 20) << "the ghost does not move the pointer";
   t.Handle(MouseMotion(0), nullptr);
   EXPECT_EQ(t.pointerKind(), kPointerMouse);
 }

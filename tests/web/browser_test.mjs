@@ -76,13 +76,20 @@ async function holdAt(page, n) {
 
 // --- The desktop's pictures of a scripted run --------------------------------
 // One input script for both: [frame, 'move', x, y] | [frame, 'down'] | [frame, 'up']
-// | [frame, 'touch', 'start'|'move'|'end', x, y, finger = 0]. The replay tool
-// takes the first finger's touch as the mouse it stands for on the desktop;
-// a second finger has nothing to stand for there.
+// | [frame, 'touch', 'start'|'move'|'end', x, y, finger = 0] | [frame, 'menu']
+// | [frame, 'menu-button']. The replay tool takes the first finger's touch as
+// the mouse it stands for on the desktop, told that a finger moves it; a
+// second finger has nothing to stand for there. 'menu' tells it where the
+// page's fingers ask for the menu (the page itself gets nothing from it), and
+// 'menu-button' is a tap on the page's menu button, a menu request there too.
 function replayScript(script) {
   return script.filter((e) => e[1] !== 'touch' || !e[5]).map(([f, kind, a, b, c]) => {
-    if (kind === 'touch') return a === 'end' ? `${f} up L` : a === 'start' ? `${f} move ${b} ${c}\n${f} down L` : `${f} move ${b} ${c}`;
-    return kind === 'move' ? `${f} move ${a} ${b}` : `${f} ${kind} L`;
+    if (kind === 'menu' || kind === 'menu-button') return `${f} menu`;
+    if (kind === 'touch') {
+      const finger = `${f} pointer finger\n`;
+      return finger + (a === 'end' ? `${f} up L` : a === 'start' ? `${f} move ${b} ${c}\n${f} down L` : `${f} move ${b} ${c}`);
+    }
+    return `${f} pointer mouse\n` + (kind === 'move' ? `${f} move ${a} ${b}` : `${f} ${kind} L`);
   }).join('\n') + '\n';
 }
 // The desktop's run of a script (in the display tools/web/test.sh starts),
@@ -121,12 +128,18 @@ async function feedScript(page, text) {
   }, events);
 }
 
+// Whether the page shows its menu button for fingers.
+const menuButtonShown = (page) => page.$eval('#menu-button', (b) => !b.hidden);
+
 // Plays the script into the page frame for frame: each event is queued while
 // the game is held just before the frame that is to see it. Fingers go
 // straight to DevTools (puppeteer's touchscreen knows one finger only): a
 // press or a move carries every finger down, a lift names only the finger
 // that leaves (Chromium keeps a finger down that a move merely leaves out).
+// The pictures are the game's: the page's menu button is left out of them,
+// and whether it showed is given back, by frame.
 async function play(page, script, shots, name) {
+  const buttonAt = {};
   const devtools = await page.createCDPSession();
   const fingers = new Map();
   const touch = async (phase, x, y, id = 0) => {
@@ -140,17 +153,22 @@ async function play(page, script, shots, name) {
   for (const stop of stops) {
     await holdAt(page, stop);
     if (shots.includes(stop)) {
+      buttonAt[stop] = await menuButtonShown(page);
+      await page.$eval('#menu-button', (b) => { b.style.visibility = 'hidden'; });
       await page.screenshot({path: join(work, `${name}-web-${stop}.png`),
                              clip: {x: 0, y: 0, width: 640, height: 480}});
+      await page.$eval('#menu-button', (b) => { b.style.visibility = ''; });
     }
     for (const [f, kind, a, b, c, finger] of script.filter((e) => e[0] - 1 === stop)) {
       if (kind === 'move') await page.mouse.move(a, b);
       else if (kind === 'down') await page.mouse.down();
       else if (kind === 'up') await page.mouse.up();
-      else await touch(a, b, c, finger);
+      else if (kind === 'menu-button') await page.tap('#menu-button');
+      else if (kind === 'touch') await touch(a, b, c, finger);
     }
   }
   await devtools.detach();
+  return buttonAt;
 }
 
 // Pixels of a region (WxH+X+Y) that differ by more than 10 % in a channel,
@@ -300,6 +318,69 @@ try {
     }
     check(seen.errors.length === 0 && seen.warnings.length === 0,
           `the route logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
+  // --- A finger alone -------------------------------------------------------------
+  // The title, the character screen and the pause menu by taps only, against
+  // the desktop told the same: a finger's first tap on a portrait shows its
+  // profile and the second picks it, no cursor is drawn under a finger, two
+  // fingers and the page's menu button open the menu, taps lower the music
+  // and close the menu, and the first mouse move brings the cursor back.
+  {
+    const tap = (f, x, y) => [[f, 'touch', 'start', x, y], [f + 2, 'touch', 'end']];
+    const row = (r) => 150 + 42 * r + 10;  // the pause menu's rows, 音楽 first
+    // (The character screen comes at frame 161, the story at 232.)
+    const script = [...tap(60, 160, 360), ...tap(200, 300, 400), ...tap(230, 300, 400),
+                    // Two fingers on the story at once, both lifted together.
+                    [320, 'touch', 'start', 320, 300], [320, 'touch', 'start', 420, 300, 1],
+                    [320, 'menu'], [323, 'touch', 'end'], [323, 'touch', 'end', 420, 300, 1],
+                    ...tap(340, 380, row(0)), ...tap(350, 380, row(0)), ...tap(370, 200, row(5)),
+                    [390, 'menu-button'], ...tap(410, 200, row(5)),
+                    // The mouse a while after the last tap: the browser's own
+                    // moves just after one are not taken for it.
+                    [480, 'move', 330, 250]];
+    const shots = {firstTap: 210, storyStarted: 300, menuByFingers: 330, musicLowered: 360,
+                   closed: 380, menuByButton: 400, mouseAgain: 490};
+    // Where the pointer last was at each: a cursor would be drawn there.
+    const pointer = {firstTap: [300, 400], storyStarted: [300, 400], menuByFingers: [320, 300],
+                     musicLowered: [380, row(0)], closed: [200, row(5)], menuByButton: [200, row(5)],
+                     mouseAgain: [330, 250]};
+    const all = Object.values(shots);
+    const trace = desktopRun('finger', script, all, 500);
+    const at = (f) => trace[f - 1];
+    check(at(shots.firstTap).scene === 1 && at(shots.firstTap).chosenCharacter === 0 &&
+          at(shots.storyStarted).scene === 2 && at(shots.storyStarted).chosenCharacter === 2,
+          `on the desktop, the first tap on a portrait keeps the character screen and the second picks (${
+            JSON.stringify([at(shots.firstTap), at(shots.storyStarted)])})`);
+    const {page, seen, server} = await open(site, {holdAt: 0, seed: 1});
+    await answer(page, 'no');
+    const button = await play(page, script, all, 'finger');
+    const pic = (side, f) => join(work, `finger-${side}-${f}.png`);
+    for (const [name, f] of Object.entries(shots)) {
+      const d = differing(pic('web', f), pic('desktop', f));
+      // The desktop draws no cursor under a finger, and one at the mouse.
+      const [x, y] = pointer[name];
+      const c = differing(pic('web', f), pic('desktop', f), `32x32+${x}+${y}`);
+      check(d <= kTolerance && c <= 0.05,
+            `by finger: ${name} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ, ` +
+            `${(c * 100).toFixed(2)} % where a cursor would be`);
+    }
+    const rowArea = `360x36+140+${row(0) - 14}`;
+    check(differing(pic('web', shots.menuByFingers), pic('web', shots.musicLowered), rowArea) > 0.02,
+          'two taps on ◀ lower the music');
+    check(differing(pic('web', shots.menuByFingers), pic('web', shots.storyStarted)) > 0.2 &&
+          differing(pic('web', shots.closed), pic('web', shots.menuByFingers)) > 0.2 &&
+          differing(pic('web', shots.menuByButton), pic('web', shots.closed)) > 0.2,
+          'two fingers open the menu, a tap on 戻る closes it, and the menu button opens it again');
+    check(differing(pic('web', shots.mouseAgain), pic('web', shots.closed), '32x32+330+250') > 0.1,
+          'the first mouse move brings the cursor back');
+    const shown = Object.fromEntries(Object.entries(shots).map(([n, f]) => [n, button[f]]));
+    check(shown.firstTap && shown.closed && !shown.menuByFingers && !shown.menuByButton && !shown.mouseAgain,
+          `the menu button shows while a finger plays, not over the open menu nor for the mouse (${JSON.stringify(shown)})`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `playing by finger logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
     server.close();
   }
