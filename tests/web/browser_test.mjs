@@ -53,10 +53,10 @@ const browser = await puppeteer.launch({
 
 // The page as the tests open it (?test: the game reads the hooks below and
 // reports its frames), or as a player does.
-async function open(siteDir, {holdAt, seed, test = true} = {}) {
+async function open(siteDir, {holdAt, seed, test = true, scale = 1, viewport} = {}) {
   const server = await serve(siteDir);
   const page = await browser.newPage();
-  await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1, hasTouch: true});
+  await page.setViewport(viewport ?? {width: 640, height: 480, deviceScaleFactor: scale, hasTouch: true});
   const seen = watch(page);
   await page.goto(`http://127.0.0.1:${server.address().port}/${test ? '?test' : ''}`, {waitUntil: 'load'});
   if (holdAt !== undefined) await page.evaluate((n) => { Module.shionagiHoldAt = n; }, holdAt);
@@ -381,6 +381,87 @@ try {
           `the menu button shows while a finger plays, not over the open menu nor for the mouse (${JSON.stringify(shown)})`);
     check(seen.errors.length === 0 && seen.warnings.length === 0,
           `playing by finger logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
+  // --- At the device's pixels, and upright on a phone ---------------------------
+  {
+    // 640 x 480 CSS pixels at two device pixels each: the canvas holds
+    // 1280 x 960, the game reads the pictures' 2x files, and the title is the
+    // desktop's, drawn finer (the same picture once brought down to 640 x 480,
+    // not the 640 x 480 one stretched).
+    const {page, seen, server} = await open(site, {holdAt: 0, seed: 1, scale: 2});
+    await page.evaluate(() => {
+      const fs = Module.FS, open = fs.open;
+      Module.shionagiOpened = [];
+      fs.open = function (path, ...rest) {
+        if (typeof path == 'string') Module.shionagiOpened.push(path);
+        return open.call(this, path, ...rest);
+      };
+    });
+    await answer(page, 'no');
+    desktopRun('dense', [[1, 'move', 600, 20]], [50], 60);
+    await page.mouse.move(600, 20);
+    await holdAt(page, 50);
+    const dense = join(work, 'dense-web-50.png');
+    await page.screenshot({path: dense, clip: {x: 0, y: 0, width: 640, height: 480}});
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const opened = await page.evaluate(() => Module.shionagiOpened);
+    const denser = opened.filter((p) => p.endsWith('@2x.png'));
+    check(canvas.join('x') === '1280x960' && denser.some((p) => p.endsWith('img/title@2x.png')) &&
+          !opened.some((p) => p.includes('@3x')),
+          `at two device pixels a CSS pixel the canvas holds them (${canvas.join(' x ')}) and the 2x files are read (${denser.length} of them)`);
+    const desktop = join(work, 'dense-desktop-50.png');
+    const [down, up] = [join(work, 'dense-down.png'), join(work, 'desktop-up.png')];
+    execFileSync('convert', [dense, '-resize', '640x480!', down]);
+    execFileSync('convert', [desktop, '-resize', '1280x960!', up]);
+    const same = differing(down, desktop);
+    const finer = differing(dense, up, '1280x960+0+0');
+    figures.denseTitleDiffering = same;
+    check(same <= 0.03 && finer > 0.01,
+          `the title at two device pixels is the desktop's (${(same * 100).toFixed(2)} % differ at 640 x 480) drawn finer ` +
+          `(${(finer * 100).toFixed(2)} % differ from it stretched)`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `drawing at two device pixels logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+  {
+    // A phone held upright at three device pixels a CSS pixel: the stage
+    // fills the width at up to twice the game's pixels, and a hint under it
+    // suggests turning the phone; turned, the hint goes (and the canvas
+    // follows), back upright it returns, and a tap on it puts it away.
+    const upright = {width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+    const turned = {...upright, width: 844, height: 390};
+    const {page, seen, server} = await open(site, {viewport: upright});
+    await page.waitForSelector('#no', {visible: true});
+    await page.tap('#no');
+    await waitFor(page, () => (Module.shionagiFrames?.presented ?? 0) > 30);
+    const state = () => page.evaluate(() => {
+      const hint = document.getElementById('turn-hint');
+      return {canvas: `${Module.canvas.width}x${Module.canvas.height}`, css: Module.canvas.style.width,
+              hint: !hint.hidden, below: hint.getBoundingClientRect().top >= Module.canvas.getBoundingClientRect().bottom};
+    });
+    const steps = [['upright', await state()]];
+    const turn = async (name, viewport) => {
+      await page.setViewport(viewport);
+      await new Promise((r) => setTimeout(r, 300));
+      steps.push([name, await state()]);
+    };
+    await turn('turned', turned);
+    await turn('upright again', upright);
+    await page.tap('#turn-hint');
+    steps.push(['tapped', await state()]);
+    await turn('turned and back', turned);
+    await turn('upright after the tap', upright);
+    const s = Object.fromEntries(steps);
+    check(s.upright.canvas === '1170x878' && s.upright.css === '390px' && s.upright.hint && s.upright.below &&
+          s.turned.canvas === '1280x960' && !s.turned.hint && s['upright again'].hint && !s.tapped.hint &&
+          !s['upright after the tap'].hint,
+          `upright the stage fills the width with the hint under it, gone when turned or tapped (${JSON.stringify(steps)})`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `turning the phone logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
     server.close();
   }
