@@ -75,6 +75,11 @@ class SdlKit : public Backend {
   // The canvas's backing store, which the page sizes to its CSS size in
   // device pixels (SDL reports the window's size there).
   static void PageCanvasSize(int* width, int* height);
+  // The page's stage (the canvas and the page's controls over it) in full
+  // screen or not, as はい puts it there: SDL's own full screen would take
+  // the canvas alone and size it to the screen's CSS pixels.
+  static void PageFullScreen(bool on);
+  static bool PageIsFullScreen();
   // The page's animation callback drives the frames (sdl_kit_browser.cpp).
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.

@@ -64,6 +64,19 @@ void SdlKit::PageCanvasSize(int* width, int* height) {
   emscripten_get_canvas_element_size("#canvas", width, height);
 }
 
+void SdlKit::PageFullScreen(bool on) {
+  EM_ASM(
+      {
+        if (typeof Module['shionagiSetFullScreen'] == 'function')
+          Module['shionagiSetFullScreen']($0 != 0);
+      },
+      on ? 1 : 0);
+}
+
+bool SdlKit::PageIsFullScreen() {
+  return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+}
+
 void SdlKit::ShowHeldFrame() {
   if (!running_) return;
   renderer_->EndFrame(true);

@@ -100,6 +100,10 @@ int SdlKit::SetWindowed(int windowed) {
 int SdlKit::SetFullScreen(int fullScreen) {
   if (!running_ || !window_) return -1;
   const bool wanted = fullScreen != 0;
+#ifdef __EMSCRIPTEN__
+  PageFullScreen(wanted);
+  return 0;
+#endif
   if (wanted == !windowed_) return 0;
   SDL_Window* window = window_.get();
   if (wanted) {
@@ -122,7 +126,13 @@ int SdlKit::SetFullScreen(int fullScreen) {
   return 0;
 }
 
-int SdlKit::IsFullScreen() { return running_ ? (windowed_ ? 0 : 1) : -1; }
+int SdlKit::IsFullScreen() {
+  if (!running_) return -1;
+#ifdef __EMSCRIPTEN__
+  return PageIsFullScreen() ? 1 : 0;  // the player may have left it by the browser's own means
+#endif
+  return windowed_ ? 0 : 1;
+}
 
 int SdlKit::SetGraphicsBackend(int) { return running_ ? -1 : 0; }
 

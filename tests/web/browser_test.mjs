@@ -460,6 +460,27 @@ try {
           s.turned.canvas === '1280x960' && !s.turned.hint && s['upright again'].hint && !s.tapped.hint &&
           !s['upright after the tap'].hint,
           `upright the stage fills the width with the hint under it, gone when turned or tapped (${JSON.stringify(steps)})`);
+    // 全画面 by tap puts the stage in full screen, the menu button with it.
+    const tapAt = async (x, y) => {
+      const [px, py] = await page.evaluate((gx, gy) => {
+        const r = Module.canvas.getBoundingClientRect();
+        return [r.x + gx * r.width / 640, r.y + gy * r.height / 480];
+      }, x, y);
+      await page.touchscreen.tap(px, py);
+      await new Promise((r) => setTimeout(r, 400));
+    };
+    await tapAt(320, 100);  // the title's name: a finger plays
+    await page.tap('#menu-button');
+    await new Promise((r) => setTimeout(r, 400));
+    await tapAt(200, 150 + 42 * 2 + 10);
+    await tapAt(200, 150 + 42 * 5 + 10);
+    const full = await page.evaluate(() => ({
+      element: document.fullscreenElement?.id ?? null,
+      button: !document.getElementById('menu-button').hidden &&
+              document.fullscreenElement?.contains(document.getElementById('menu-button')),
+    }));
+    check(full.element === 'stage' && full.button,
+          `全画面 by tap puts the stage in full screen with the menu button (${JSON.stringify(full)})`);
     check(seen.errors.length === 0 && seen.warnings.length === 0,
           `turning the phone logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
     await page.close();
