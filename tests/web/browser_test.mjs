@@ -3,10 +3,13 @@
 // screens match the desktop renderer's pictures of the same frames, a tap is
 // one click, a mouse drag and a finger drag move the orbs as on the desktop,
 // every route of the play-through test plays to the same scores, the game
-// keeps 60 updates a second, and a broken data file costs one console line.
+// keeps 60 updates a second, a broken data file costs one console line, and
+// the settings and the story's place outlive a reload.
 //
 // Usage: node browser_test.mjs SITE-DIR GAME-DIR WORK-DIR
 //   GAME-DIR holds the desktop build's shionagi-replay and its data.
+//   SHIONAGI_WEB_QUICK=1 leaves out the four whole routes (most of the
+//   time): the check CI runs on every change.
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, cpSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -15,11 +18,14 @@ import {serve} from '../../tools/web/serve.mjs';
 import {downloadGzipBytes} from './download.mjs';
 
 const [site, gameDir, work] = process.argv.slice(2);
+const quick = process.env.SHIONAGI_WEB_QUICK === '1';
 const failures = [];
+let passed = 0;
 const figures = {};
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
+  if (ok) ++passed;
+  else failures.push(what);
 }
 
 // Everything the page downloads must arrive, and nothing may be logged
@@ -330,14 +336,16 @@ try {
   // and close the menu, and the first mouse move brings the cursor back.
   {
     const tap = (f, x, y) => [[f, 'touch', 'start', x, y], [f + 2, 'touch', 'end']];
-    const row = (r) => 150 + 42 * r + 10;  // the pause menu's rows, 音楽 first
+    // The pause menu's rows, 音楽 first; 戻る is the last in a page (no 終了).
+    const row = (r) => 112 + 40 * r + 10;
+    const kBack = 6;
     // (The character screen comes at frame 161, the story at 232.)
     const script = [...tap(60, 160, 360), ...tap(200, 300, 400), ...tap(230, 300, 400),
                     // Two fingers on the story at once, both lifted together.
                     [320, 'touch', 'start', 320, 300], [320, 'touch', 'start', 420, 300, 1],
                     [320, 'menu'], [323, 'touch', 'end'], [323, 'touch', 'end', 420, 300, 1],
-                    ...tap(340, 380, row(0)), ...tap(350, 380, row(0)), ...tap(370, 200, row(5)),
-                    [390, 'menu-button'], ...tap(410, 200, row(5)),
+                    ...tap(340, 380, row(0)), ...tap(350, 380, row(0)), ...tap(370, 200, row(kBack)),
+                    [390, 'menu-button'], ...tap(410, 200, row(kBack)),
                     // The mouse a while after the last tap: the browser's own
                     // moves just after one are not taken for it.
                     [480, 'move', 330, 250]];
@@ -345,7 +353,7 @@ try {
                    closed: 380, menuByButton: 400, mouseAgain: 490};
     // Where the pointer last was at each: a cursor would be drawn there.
     const pointer = {firstTap: [300, 400], storyStarted: [300, 400], menuByFingers: [320, 300],
-                     musicLowered: [380, row(0)], closed: [200, row(5)], menuByButton: [200, row(5)],
+                     musicLowered: [380, row(0)], closed: [200, row(kBack)], menuByButton: [200, row(kBack)],
                      mouseAgain: [330, 250]};
     const all = Object.values(shots);
     const trace = desktopRun('finger', script, all, 500);
@@ -472,8 +480,8 @@ try {
     await tapAt(320, 100);  // the title's name: a finger plays
     await page.tap('#menu-button');
     await new Promise((r) => setTimeout(r, 400));
-    await tapAt(200, 150 + 42 * 2 + 10);
-    await tapAt(200, 150 + 42 * 5 + 10);
+    await tapAt(200, 112 + 40 * 2 + 10);  // 全画面
+    await tapAt(200, 112 + 40 * 6 + 10);  // 戻る
     const full = await page.evaluate(() => ({
       element: document.fullscreenElement?.id ?? null,
       button: !document.getElementById('menu-button').hidden &&
@@ -491,7 +499,7 @@ try {
   // The play-through test's four routes (its input and seed for each
   // character). Their battles, results and ending pictured on both sides:
   // the same boards, moves and scores.
-  for (const route of [1, 2, 3, 4]) {
+  for (const route of quick ? [] : [1, 2, 3, 4]) {
     const file = `route-${route}.script`;
     const text = readFileSync(new URL(file, import.meta.url), 'utf8');
     const seed = Number(/^# seed (\d+)/.exec(text)[1]);
@@ -569,10 +577,11 @@ try {
     const musicRow = async (name) => {
       await new Promise((r) => setTimeout(r, 300));
       const path = join(work, `store-${name}.png`);
-      await page.screenshot({path, clip: {x: 140, y: 146, width: 360, height: 36}});
+      await page.screenshot({path, clip: {x: 140, y: 108, width: 360, height: 36}});
       return path;
     };
-    // The menu opens on its last row (back to the game); Down wraps to music.
+    // The menu opens on 戻る, its last row in a page (a page has no 終了);
+    // Down wraps to music.
     const openOnMusic = async () => {
       await key('Escape');
       await key('ArrowDown');
@@ -610,12 +619,59 @@ try {
     await page.close();
     server.close();
   }
+  // --- The story's place kept: つづきから after a reload -----------------------------
+  {
+    const {page, seen, server} = await open(site);
+    const updates = () => page.evaluate(() => Module.shionagiFrames?.updates ?? 0);
+    const after = async (n) => {
+      const from = await updates();
+      await waitFor(page, (k) => (Module.shionagiFrames?.updates ?? 0) >= k, from + n);
+    };
+    const started = async () => {
+      await answer(page, 'no');
+      await waitFor(page, () => (Module.shionagiFrames?.updates ?? 0) > 60);
+    };
+    const click = async (x, y) => {
+      await page.mouse.move(x, y);
+      await after(3);
+      await page.mouse.down();
+      await after(3);
+      await page.mouse.up();
+      await after(3);
+    };
+    // The lower part of the screen, the pointer out of the way: the story's
+    // text window, or the title's buttons.
+    const lower = async (name) => {
+      await page.mouse.move(620, 10);
+      await after(10);
+      const path = join(work, `continue-${name}.png`);
+      await page.screenshot({path, clip: {x: 0, y: 300, width: 640, height: 180}});
+      return path;
+    };
+    await started();
+    await click(160, 360);  // シングルプレイ, then its fade
+    await after(120);
+    await click(174, 400);  // the octopus: the prologue starts, and the run is kept
+    await waitFor(page, () => (Module.shionagiSaves ?? 0) > 0);
+    const story = await lower('story');
+    await page.reload({waitUntil: 'load'});
+    await started();
+    const title = await lower('title');
+    check(differing(title, story, '640x180+0+0') > 0.05, 'after a reload the title shows, not the story');
+    await click(320, 360);  // つづきから, in the middle
+    await after(120);
+    const resumed = await lower('resumed');
+    check(differing(resumed, story, '640x180+0+0') <= kTolerance,
+          'after a reload つづきから takes the story up where it was');
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `keeping the run logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
 } finally {
   await browser.close();
 }
 writeFileSync(join(work, 'figures.json'), JSON.stringify(figures, null, 2));
 console.log(JSON.stringify(figures));
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
+console.log(`browser: ${passed} passed, ${failures.length} failed`);
+if (failures.length) process.exit(1);
