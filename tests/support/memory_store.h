@@ -1,4 +1,4 @@
-// A store in memory for tests: what the game wrote and what it refused, by
+// A store in memory for tests: what the game wrote and what it found damaged, by
 // name, and texts put there as if an earlier run had kept them.
 #pragma once
 
