@@ -70,6 +70,8 @@ class SdlKit : public Backend {
   // A seed the page's tests set (Module.shionagiSeed) to deal the boards the
   // desktop's replay tool deals with the same seed.
   static std::optional<unsigned> PageSeed();
+  // The game cannot start (most often, no WebGL 2): the page says so.
+  static void TellPageCannotStart();
   // The page's animation callback drives the frames (sdl_kit_browser.cpp).
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.

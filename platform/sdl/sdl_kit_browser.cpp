@@ -50,6 +50,12 @@ std::optional<unsigned> SdlKit::PageSeed() {
   return static_cast<unsigned>(seed);
 }
 
+void SdlKit::TellPageCannotStart() {
+  EM_ASM({
+    if (typeof Module['shionagiCannotStart'] == 'function') Module['shionagiCannotStart']();
+  });
+}
+
 void SdlKit::ShowHeldFrame() {
   if (!running_) return;
   renderer_->EndFrame(true);

@@ -15,7 +15,10 @@ Module['preRun'].push(function () {
   FS.syncfs(true, function (error) {
     // A browser may refuse its storage (a private window): the game then
     // remembers for this visit only.
-    if (error) err('shionagi: the browser\'s storage cannot be read (' + error + '), nothing is kept');
+    if (error) {
+      err('shionagi: the browser\'s storage cannot be read (' + error + '), nothing is kept');
+      if (Module['shionagiStorageRefused']) Module['shionagiStorageRefused']();
+    }
     removeRunDependency('shionagi-store');
   });
 });
@@ -35,6 +38,7 @@ Module['preRun'].push(function () {
       if (error && !saidFailure) {
         saidFailure = true;
         err('shionagi: the browser\'s storage: not saved (' + error + ')');
+        if (Module['shionagiStorageRefused']) Module['shionagiStorageRefused']();
       }
       Module['shionagiSaves'] = (Module['shionagiSaves'] || 0) + 1;  // read by the tests
       if (again) {

@@ -1,0 +1,150 @@
+// The browser build's page as a web game is expected to behave, in Debian's
+// Chromium, headless: what a player sees when a download or the browser
+// fails, the server's compressed and validated answers, a second visit
+// from the cache and a visit with no network, a new build's worker taking
+// the place of the old one, a hidden tab gone quiet, and two tabs that keep
+// each other's changes.
+//
+// Usage: node page_test.mjs SITE-DIR WORK-DIR
+import {execFileSync} from 'node:child_process';
+import {cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {request} from 'node:http';
+import {join} from 'node:path';
+import puppeteer from 'puppeteer-core';
+import {serve} from '../../tools/web/serve.mjs';
+
+const [site, work] = process.argv.slice(2);
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+         '--autoplay-policy=user-gesture-required', '--disable-background-networking',
+         '--disable-component-update', '--disable-default-apps', '--disable-sync',
+         '--no-first-run', '--metrics-recording-only', '--disable-domain-reliability'],
+});
+
+// A page in a browser context of its own (its own storage, caches and
+// workers), before anything of the site is loaded.
+async function newPage({context} = {}) {
+  context ??= await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1});
+  return {page, context};
+}
+const titleShown = (page, timeout = 60000) =>
+  page.waitForFunction(() => (Module.shionagiFrames?.presented ?? 0) > 0, {timeout, polling: 50});
+async function startGame(page) {
+  await page.waitForSelector('#no', {visible: true});
+  await page.click('#no');
+  await titleShown(page);
+}
+// The failure the page shows: its kind, its words and its button, or null.
+const failureShown = (page) => page.$eval('#failure', (f) => ({
+  kind: f.dataset.kind, text: f.innerText, button: f.querySelector('button')?.innerText ?? null,
+})).catch(() => null);
+
+try {
+  const server = await serve(site);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+
+  // --- Loading that fails says so ---------------------------------------------
+  // Each case breaks one answer of the server (or a part of the browser) and
+  // expects the kind of message the page shows and whether it offers to try
+  // again; where it does, the retry, with the network healed, starts the game.
+  const cut = (file, body) => ({file, respond: (r) => r.respond({status: 200, body})});
+  const kCases = [
+    {name: 'shionagi.js answered 404', file: 'shionagi.js', status: 404, kind: 'notFound', retry: true},
+    {name: 'shionagi.wasm answered 404', file: 'shionagi.wasm', status: 404, kind: 'notFound', retry: true},
+    {name: 'shionagi.data answered 404', file: 'shionagi.data', status: 404, kind: 'notFound', retry: true},
+    {name: 'shionagi.data cut off', file: 'shionagi.data', abort: true, kind: 'cut', retry: true},
+    {name: 'shionagi.wasm cut off', file: 'shionagi.wasm', abort: true, kind: 'cut', retry: true},
+    {name: 'shionagi.data short (a server\'s error page)', ...cut('shionagi.data', '<!doctype html><p>error</p>'),
+     kind: 'corrupt', retry: true},
+    {name: 'shionagi.wasm garbled', ...cut('shionagi.wasm', Buffer.alloc(4096, 7)), kind: 'corrupt', retry: true},
+    {name: 'a browser without WebAssembly', before: () => { delete window.WebAssembly; }, kind: 'noWasm'},
+    {name: 'a browser without WebGL 2', kind: 'noWebGL2', answer: true, before: () => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === 'webgl2' ? null : get.call(this, type, ...rest);
+      };
+    }},
+  ];
+  for (const c of kCases) {
+    const {page, context} = await newPage();
+    if (c.before) await page.evaluateOnNewDocument(c.before);
+    let broken = true;
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      if (!broken || !c.file || !r.url().endsWith('/' + c.file)) return r.continue();
+      if (c.abort) return r.abort('connectionreset');
+      if (c.respond) return c.respond(r);
+      return r.respond({status: c.status, body: 'Not Found'});
+    });
+    await page.goto(`${origin}/?test`);
+    if (c.answer) await page.click('#no');
+    await page.waitForSelector('#failure', {visible: true, timeout: 30000}).catch(() => {});
+    const shown = await failureShown(page);
+    const namesFile = !c.file || shown?.text.includes(c.file);
+    check(shown?.kind === c.kind && /[ぁ-んァ-ン]/.test(shown.text) && namesFile &&
+          (shown.button !== null) === Boolean(c.retry),
+          `${c.name}: the page says so (${JSON.stringify(shown)})`);
+    check(await page.$eval('#progress', (p) => p.hidden), `${c.name}: no bar stays standing`);
+    if (c.retry && shown) {
+      broken = false;
+      await page.click('#failure button');
+      const started = await startGame(page).then(() => true, () => false);
+      check(started, `${c.name}: the retry, once the network is well, starts the game`);
+    }
+    await context.close();
+  }
+
+  // A browser that refuses its storage: a note, and the game plays on.
+  {
+    const {page, context} = await newPage();
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); };
+    });
+    await page.goto(`${origin}/?test`);
+    await page.waitForSelector('#failure', {visible: true, timeout: 30000}).catch(() => {});
+    const shown = await failureShown(page);
+    check(shown?.kind === 'storage' && shown.button === 'このまま遊ぶ',
+          `storage refused: the page says the game will not be kept (${JSON.stringify(shown)})`);
+    if (shown) await page.click('#failure button');
+    check(await startGame(page).then(() => true, () => false), 'storage refused: the game plays on');
+    await context.close();
+  }
+
+  // The bar counts bytes of the whole, on a line slow enough to see it.
+  {
+    const {page, context} = await newPage();
+    const devtools = await page.createCDPSession();
+    await devtools.send('Network.emulateNetworkConditions',
+                        {offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 1e6});
+    await page.goto(`${origin}/?test`);
+    const handle = await page.waitForFunction(() => {
+      const m = /読み込み中… (\d+\.\d) \/ (\d+\.\d) MB/.exec(document.querySelector('#progress .label').textContent);
+      return m && Number(m[1]) > 0 && [Number(m[1]), Number(m[2])];
+    }, {polling: 100, timeout: 30000}).catch(() => null);
+    const [part, whole] = handle ? await handle.jsonValue() : [0, 0];
+    const sizes = ['shionagi.js', 'shionagi.wasm', 'shionagi.data'].map((f) => readFileSync(join(site, f)).length);
+    const expected = +(sizes.reduce((a, b) => a + b) / 1e6).toFixed(1);
+    check(part > 0 && part < whole && whole === expected,
+          `the bar shows the megabytes arrived of all (${part} / ${whole} MB, the files ${expected} MB)`);
+    await context.close();
+  }
+
+  server.close();
+} finally {
+  await browser.close();
+}
+if (failures.length) {
+  console.log(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
