@@ -40,6 +40,7 @@ async function newPage({context} = {}) {
 }
 const titleShown = (page, timeout = 60000) =>
   page.waitForFunction(() => (Module.shionagiFrames?.presented ?? 0) > 0, {timeout, polling: 50});
+const waitFor = (page, fn, arg, timeout = 30000) => page.waitForFunction(fn, {timeout, polling: 50}, arg);
 async function startGame(page) {
   await page.waitForSelector('#no', {visible: true});
   await page.click('#no');
@@ -137,6 +138,35 @@ try {
     const expected = +(sizes.reduce((a, b) => a + b) / 1e6).toFixed(1);
     check(part > 0 && part < whole && whole === expected,
           `the bar shows the megabytes arrived of all (${part} / ${whole} MB, the files ${expected} MB)`);
+    await context.close();
+  }
+
+  // --- A hidden tab is quiet, and goes on where it was -----------------------
+  {
+    const {page, context} = await newPage();
+    await page.goto(`${origin}/?test`);
+    await startGame(page);
+    const state = () => page.evaluate(() => ({
+      seen: document.visibilityState, sound: Module.SDL2?.audioContext?.state,
+      updates: Module.shionagiFrames.updates}));
+    await sleep(500);
+    const before = await state();
+    // Another tab in front hides this one.
+    const other = await context.newPage();
+    await other.bringToFront();
+    await sleep(300);
+    const hidden = await state();
+    await sleep(1500);
+    const stillHidden = await state();
+    await page.bringToFront();
+    await waitFor(page, (n) => Module.shionagiFrames.updates >= n + 30, stillHidden.updates);
+    const shown = await state();
+    check(before.sound === 'running' && hidden.seen === 'hidden' && stillHidden.sound === 'suspended',
+          `a hidden tab's sound is suspended (${before.sound} → ${stillHidden.sound})`);
+    check(stillHidden.updates - hidden.updates <= 1,
+          `a hidden tab's game waits (${stillHidden.updates - hidden.updates} updates in 1.5 s hidden)`);
+    check(shown.seen === 'visible' && shown.sound === 'running',
+          `shown again, its sound goes on (${shown.sound})`);
     await context.close();
   }
 
