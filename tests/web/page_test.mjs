@@ -170,6 +170,54 @@ try {
     await context.close();
   }
 
+  // --- Two tabs keep each other's changes ------------------------------------
+  {
+    const {page: a, context} = await newPage();
+    const key = async (page, name) => {
+      await page.keyboard.down(name);
+      await sleep(150);
+      await page.keyboard.up(name);
+      await sleep(150);
+    };
+    // The pause menu opens on its last row; Down wraps to the music's row,
+    // once more to the effects' row. Left lowers a level, Escape closes the
+    // menu, which saves.
+    const lower = async (page, downs, lefts = 1) => {
+      await page.bringToFront();
+      await sleep(300);
+      const saves = await page.evaluate(() => Module.shionagiSaves ?? 0);
+      await key(page, 'Escape');
+      for (let i = 0; i < downs; ++i) await key(page, 'ArrowDown');
+      for (let i = 0; i < lefts; ++i) await key(page, 'ArrowLeft');
+      await key(page, 'Escape');
+      await waitFor(page, (n) => (Module.shionagiSaves ?? 0) > n, saves);
+    };
+    const kept = async () => {
+      const c = await context.newPage();
+      await c.goto(`${origin}/?test`);
+      await startGame(c);
+      const text = await c.evaluate(() => Module.FS.readFile('/store/config/shionagi/settings.txt', {encoding: 'utf8'}));
+      await c.close();
+      return Object.fromEntries(text.split('\n').filter((l) => /^[a-z]/.test(l)).map((l) => l.split(' ')));
+    };
+    await a.goto(`${origin}/?test`);
+    await startGame(a);
+    await lower(a, 1);  // a kept settings file, as any player who changed one has
+    const b = await context.newPage();
+    await b.goto(`${origin}/?test`);
+    await startGame(b);
+    await lower(a, 1);  // A: music to 80 %
+    await lower(b, 2);  // B, which still shows 90 %: effects to 90 %
+    const both = await kept();
+    check(both['music-volume'] === '80' && both['effect-volume'] === '90',
+          `two tabs both keep their changes (${JSON.stringify(both)})`);
+    await lower(b, 1, 2);  // B's own music change (90 % to 70 %), the newest, wins
+    const newest = await kept();
+    check(newest['music-volume'] === '70' && newest['effect-volume'] === '90',
+          `the newest change of a key wins (${JSON.stringify(newest)})`);
+    await context.close();
+  }
+
   server.close();
 } finally {
   await browser.close();
