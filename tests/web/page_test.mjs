@@ -10,6 +10,7 @@ import {execFileSync} from 'node:child_process';
 import {cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {join} from 'node:path';
+import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../tools/web/serve.mjs';
 
@@ -139,6 +140,56 @@ try {
     check(part > 0 && part < whole && whole === expected,
           `the bar shows the megabytes arrived of all (${part} / ${whole} MB, the files ${expected} MB)`);
     await context.close();
+  }
+
+  // --- The server: compressed copies, validators, a cheap second visit -------
+  {
+    const get = (path, headers = {}) => new Promise((done, failed) => {
+      request(`${origin}/${path}`, {headers}, (res) => {
+        const chunks = [];
+        res.on('data', (c) => chunks.push(c));
+        res.on('end', () => done({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
+      }).on('error', failed).end();
+    });
+    const decode = {br: brotliDecompressSync, gzip: gunzipSync, none: (b) => b};
+    for (const file of ['shionagi.wasm', 'shionagi.data', 'shionagi.js']) {
+      const plain = readFileSync(join(site, file));
+      for (const [accepts, expected] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['', 'none']]) {
+        const r = await get(file, accepts ? {'Accept-Encoding': accepts} : {});
+        const encoding = r.headers['content-encoding'] ?? 'none';
+        const same = encoding === expected && decode[encoding](r.body).equals(plain);
+        check(r.status === 200 && same && r.headers.vary === 'Accept-Encoding' &&
+              (expected === 'none' || r.body.length < plain.length),
+              `${file} asked with "${accepts}": sent as ${encoding}, ${r.body.length} bytes of ${plain.length}, Vary: ${r.headers.vary}`);
+      }
+      const first = await get(file, {'Accept-Encoding': 'br'});
+      const byTag = await get(file, {'Accept-Encoding': 'br', 'If-None-Match': first.headers.etag});
+      const byDate = await get(file, {'Accept-Encoding': 'br', 'If-Modified-Since': first.headers['last-modified']});
+      const otherCopy = await get(file, {'Accept-Encoding': 'gzip', 'If-None-Match': first.headers.etag});
+      check(byTag.status === 304 && byTag.body.length === 0 && byDate.status === 304 && otherCopy.status === 200,
+            `${file}: its ETag and Last-Modified answered 304 (${byTag.status}, ${byDate.status}), another copy's tag not (${otherCopy.status})`);
+    }
+    // A player's second visit, as the browser makes it: in the browser's
+    // own profile (a private context keeps a cache too small for the data),
+    // at an address of its own.
+    const own = await serve(site);
+    const address = `http://127.0.0.1:${own.address().port}/?test`;
+    const {page, context} = await newPage({context: browser.defaultBrowserContext()});
+    await page.goto(address);
+    await startGame(page);
+    await sleep(2000);  // whatever the first visit does after the title
+    await page.close();
+    const again = await context.newPage();
+    const devtools = await again.createCDPSession();
+    await devtools.send('Network.enable');
+    let bytes = 0;
+    devtools.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await again.goto(address);
+    await startGame(again);
+    await sleep(1000);
+    check(bytes < 100e3, `a second visit downloads under 100 kB (${(bytes / 1e3).toFixed(1)} kB)`);
+    await again.close();
+    own.close();
   }
 
   // --- A hidden tab is quiet, and goes on where it was -----------------------

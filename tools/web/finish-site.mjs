@@ -1,8 +1,10 @@
 // The last step of the browser build, on the site the link made: the page's
-// loader learns the sizes of the files it downloads.
+// loader learns the sizes of the files it downloads, and each large file
+// gets its compressed copies.
 //
 // Usage: node finish-site.mjs SOURCE-ROOT SITE-DIR
-import {readFileSync, statSync, writeFileSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {existsSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 const [source, site] = process.argv.slice(2);
@@ -17,3 +19,18 @@ function fillIn(name, facts) {
 
 const sizes = Object.fromEntries(kGameFiles.map((f) => [f, statSync(join(site, f)).size]));
 fillIn('loader.js', {sizes});
+
+// Brotli and gzip copies beside each file worth compressing, for servers
+// that send them as they are (tools/web/serve.mjs, nginx's gzip_static and
+// brotli_static). Debian's own brotli and gzip, at their best.
+const kSmallest = 1024;
+for (const name of readdirSync(site)) {
+  if (/\.(br|gz)$/.test(name)) continue;
+  const file = join(site, name);
+  const stat = statSync(file);
+  if (stat.size < kSmallest || /\.png$/.test(name)) continue;
+  // Made again only for a changed file (Brotli's best takes a while).
+  const fresh = (copy) => existsSync(copy) && statSync(copy).mtimeMs >= stat.mtimeMs;
+  if (!fresh(file + '.br')) execFileSync('brotli', ['--best', '--lgwin=24', '-f', '-k', file]);
+  if (!fresh(file + '.gz')) execFileSync('gzip', ['--best', '-n', '-f', '-k', file]);
+}
