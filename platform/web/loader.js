@@ -184,7 +184,10 @@
     if (!asked || !wasm) return;
     const {imports, receive} = asked;
     asked = null;
-    WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), () => say('stopped'));
+    WebAssembly.instantiate(wasm, imports).then((instance) => {
+      receive(instance, wasm);
+      keepOffline();
+    }, () => say('stopped'));
   }
   // The game asks for its compiled code (instantiateWasm) and its data
   // (getPreloadedPackage, while its script runs) through these.
@@ -200,6 +203,14 @@
   Module.shionagiCannotStart = () => {
     say(document.createElement('canvas').getContext('webgl2') ? 'stopped' : 'noWebGL2');
   };
+
+  // After one visit the game starts without a network (sw.js). Asked for
+  // once this page has all its files, so that it never runs a mix of two
+  // builds' files.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 
   function load() {
     const scriptHere = once(kScript, downloadScript);

@@ -192,6 +192,76 @@ try {
     own.close();
   }
 
+  // --- Installable, and playable offline after one visit -----------------------
+  {
+    const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+    const sizes = manifest.icons.map((i) => i.sizes);
+    const iconsThere = manifest.icons.every((i) => {
+      const [w, h] = i.sizes.split('x').map(Number);
+      const png = readFileSync(join(site, i.src));
+      return png.readUInt32BE(16) === w && png.readUInt32BE(20) === h;
+    });
+    check(manifest.name === 'シオナギ' && manifest.orientation === 'landscape' && /^#/.test(manifest.theme_color) &&
+          sizes.includes('192x192') && sizes.includes('512x512') && iconsThere,
+          `the manifest names the game, asks for landscape, a theme colour and icons of 192 and 512 px (${sizes})`);
+    // A copy of the site at an address of its own, to be rebuilt below.
+    const copy = join(work, 'offline-site');
+    rmSync(copy, {recursive: true, force: true});
+    cpSync(site, copy, {recursive: true});
+    let own = await serve(copy);
+    const port = own.address().port;
+    const address = `http://127.0.0.1:${port}/?test`;
+    const context = browser.defaultBrowserContext();
+    const cacheNames = (page) => page.evaluate(() => caches.keys());
+    const visitOnce = async () => {
+      const page = await context.newPage();
+      await page.goto(address);
+      await startGame(page);
+      return page;
+    };
+    let page = await visitOnce();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const buildName = (dir) => 'shionagi-' + /"id":"([0-9a-f]+)"/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
+    const first = buildName(copy);
+    await waitFor(page, (name) => caches.has(name), first).catch(() => {});
+    await page.close();
+    // The server gone: the game starts all the same.
+    own.closeAllConnections();
+    await new Promise((r) => own.close(r));
+    page = await context.newPage();
+    const offline = await page.goto(address).then(() => startGame(page)).then(() => true, (e) => e.message);
+    check(offline === true, `with the server gone, a second visit reaches the title (${offline})`);
+    check(JSON.stringify(await cacheNames(page).catch(() => [])) === JSON.stringify([first]),
+          `the build's files are kept under its own name (${first})`);
+    await page.close();
+    // A new build: another script (marked), the site finished again.
+    writeFileSync(join(copy, 'shionagi.js'), readFileSync(join(copy, 'shionagi.js'), 'utf8') + ';window.shionagiMark = 2;\n');
+    execFileSync('node', [new URL('../../tools/web/finish-site.mjs', import.meta.url).pathname,
+                          new URL('../..', import.meta.url).pathname, copy]);
+    const second = buildName(copy);
+    own = await serve(copy, port);
+    // The old build's page runs the old build whole while the new one is
+    // kept; once it is closed, the next visit runs the new build, and only
+    // its files are kept.
+    page = await visitOnce();
+    const oldMark = await page.evaluate(() => window.shionagiMark ?? null);
+    await waitFor(page, () => navigator.serviceWorker.getRegistration().then((r) => r?.waiting != null), undefined, 60000)
+        .catch(() => {});
+    await page.close();
+    page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${port}/favicon.png`);  // any page of the site, to look into its caches
+    await waitFor(page, (names) => caches.keys().then((k) => JSON.stringify(k) === names),
+                  JSON.stringify([second]), 30000).catch(() => {});
+    const names = await cacheNames(page);
+    await page.close();
+    page = await visitOnce();
+    const newMark = await page.evaluate(() => window.shionagiMark ?? null);
+    check(second !== first && oldMark === null && newMark === 2 && JSON.stringify(names) === JSON.stringify([second]),
+          `a new build's worker replaces the old build's files whole (kept: ${names}; marks ${oldMark} then ${newMark})`);
+    await page.close();
+    own.close();
+  }
+
   // --- A hidden tab is quiet, and goes on where it was -----------------------
   {
     const {page, context} = await newPage();

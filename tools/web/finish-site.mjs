@@ -1,9 +1,11 @@
 // The last step of the browser build, on the site the link made: the page's
-// loader learns the sizes of the files it downloads, and each large file
-// gets its compressed copies.
+// loader learns the sizes of the files it downloads, the worker that keeps
+// the site offline its build's name and files, and each large file gets its
+// compressed copies.
 //
-// Usage: node finish-site.mjs SOURCE-ROOT SITE-DIR
+// Usage: node finish-site.mjs SOURCE-ROOT SITE-DIR   (again on a changed site: a new build)
 import {execFileSync} from 'node:child_process';
+import {createHash} from 'node:crypto';
 import {existsSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
@@ -19,6 +21,13 @@ function fillIn(name, facts) {
 
 const sizes = Object.fromEntries(kGameFiles.map((f) => [f, statSync(join(site, f)).size]));
 fillIn('loader.js', {sizes});
+
+// The worker that keeps the site for play offline: every file but itself and
+// the compressed copies, under a name made of their contents.
+const kept = readdirSync(site).filter((f) => f !== 'sw.js' && !/\.(br|gz)$/.test(f)).sort();
+const hash = createHash('sha256');
+for (const f of kept) hash.update(f).update('\0').update(readFileSync(join(site, f)));
+fillIn('sw.js', {id: hash.digest('hex').slice(0, 16), files: kept});
 
 // Brotli and gzip copies beside each file worth compressing, for servers
 // that send them as they are (tools/web/serve.mjs, nginx's gzip_static and
