@@ -196,7 +196,12 @@
     instantiate();
     return {};
   };
-  Module.getPreloadedPackage = () => data;
+  Module.getPreloadedPackage = () => {
+    // The game's files keep the bytes; the page lets go of them.
+    const bytes = data;
+    data = null;
+    return bytes;
+  };
   Module.onAbort = () => say('stopped');
   // The game cannot start (platform/sdl/sdl_kit_browser.cpp): without a
   // WebGL 2 context, most often.

@@ -8,7 +8,7 @@
 // Usage: node browser_test.mjs SITE-DIR GAME-DIR WORK-DIR
 //   GAME-DIR holds the desktop build's shionagi-replay and its data.
 import {execFileSync} from 'node:child_process';
-import {copyFileSync, cpSync, readFileSync, writeFileSync} from 'node:fs';
+import {copyFileSync, cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../tools/web/serve.mjs';
@@ -357,6 +357,8 @@ try {
       const data = readFileSync(join(broken, 'shionagi.data'));
       data.fill(0, Number(m[1]) + 40, Number(m[2]));
       writeFileSync(join(broken, 'shionagi.data'), data);
+      // The server would send the build's compressed copies of the whole file.
+      for (const copy of ['shionagi.data.br', 'shionagi.data.gz']) rmSync(join(broken, copy), {force: true});
       const {page, seen, server} = await open(broken);
       await answer(page, 'no');
       await waitFor(page, () => (Module.shionagiFrames?.updates ?? 0) > 120);
