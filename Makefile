@@ -1,17 +1,28 @@
 # Set-up, build, play and test. Each target installs what is missing first.
-.PHONY: deps build build-asan play test test-asan monkey-long format deb deb-check bench bench-peer \
-	fuzz-long soak web web-serve web-test web-bench
+.PHONY: deps build build-asan build-clang play test test-asan monkey-long format deb deb-check bench bench-peer \
+	fuzz-long soak web web-serve web-test web-check web-bench
 
 deps:
 	bash tools/install-deps.sh
 
+# SHIONAGI_WERROR=ON (as CI sets it) makes every warning an error.
+werror = $(if $(SHIONAGI_WERROR),-DSHIONAGI_WERROR=$(SHIONAGI_WERROR))
+
 build: deps
-	cmake --preset default
+	cmake --preset default $(werror)
 	cmake --build --preset default
 
 build-asan: deps
-	cmake --preset asan
+	cmake --preset asan $(werror)
 	cmake --build --preset asan
+
+# The desktop build again under clang 14, warnings as errors: the browser's
+# compiler is a clang 14 too, and what it rejects fails here in a minute.
+build-clang:
+	bash tools/install-deps.sh
+	bash tools/install-deps.sh clang-14
+	cmake --preset clang
+	cmake --build --preset clang
 
 play: build
 	cd build/game && ./shionagi
@@ -79,6 +90,11 @@ web-serve: web
 # desktop build's pictures of the same frames.
 web-test: web build
 	bash tools/web/test.sh
+
+# The same without the four whole routes: the page, the question, the title,
+# the frames and drags matched against the desktop's, the kept settings.
+web-check: web build
+	SHIONAGI_WEB_QUICK=1 bash tools/web/test.sh
 
 # Figures of the browser build in headless Chromium (not part of test):
 # time to the first title frame, the download as gzip, and frames shown,

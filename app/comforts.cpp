@@ -76,6 +76,10 @@ bool Comforts::Update(scene::SceneId current, const scene::BaseScene& scene,
       changer.ChangeScene(scene::Menu);
       break;
     case menu::PauseMenu::Ask::Close: ClosePause(); break;
+    case menu::PauseMenu::Ask::Quit:
+      ClosePause();  // saves the settings
+      quitAsked_ = true;
+      break;
   }
   return true;
 }

@@ -19,8 +19,11 @@ class Comforts final : public scene::Overlay {
   bool Update(scene::SceneId current, const scene::BaseScene& scene,
               scene::ISceneChanger& changer) override;
   void Draw() override;
+  bool CoversScene() const override { return pause_.open(); }
 
   bool paused() const { return pause_.open(); }
+  // The player chose 終了: the frame loop is to end.
+  bool quitAsked() const { return quitAsked_; }
 
  private:
   void ApplyVolume() const;
@@ -31,6 +34,7 @@ class Comforts final : public scene::Overlay {
   menu::PauseMenu pause_;
   game::Settings settings_;  // as the menu shows them; remembered when it closes
   scene::SceneId lastScene_ = scene::NoScene;
+  bool quitAsked_ = false;
 };
 
 }  // namespace app

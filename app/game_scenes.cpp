@@ -21,7 +21,7 @@ using namespace scene;
 std::unique_ptr<BaseScene> CreateGameScene(SceneId id, ISceneChanger& changer,
                                            game::Remembered* remembered) {
   switch (id) {
-    case Menu: return std::make_unique<S_Menu>(changer);
+    case Menu: return std::make_unique<S_Menu>(changer, remembered);
     case Choose: return std::make_unique<S_Choose>(changer);
     case Game1: return std::make_unique<S_Game1>(changer, remembered);
     case Story2: return std::make_unique<S_Story2>(changer, remembered);
@@ -31,15 +31,16 @@ std::unique_ptr<BaseScene> CreateGameScene(SceneId id, ISceneChanger& changer,
     case Action1: return std::make_unique<S_Action1>(changer);
     case Action2: return std::make_unique<S_Action2>(changer);
     case Action3: return std::make_unique<S_Action3>(changer);
-    case Result1: return std::make_unique<S_Result1>(changer);
-    case Result2: return std::make_unique<S_Result2>(changer);
-    case Result3: return std::make_unique<S_Result3>(changer);
+    case Result1: return std::make_unique<S_Result1>(changer, remembered);
+    case Result2: return std::make_unique<S_Result2>(changer, remembered);
+    case Result3: return std::make_unique<S_Result3>(changer, remembered);
     default: return nullptr;
   }
 }
 
 SceneFactory GameScenes(game::Remembered* remembered) {
   return [remembered](SceneId id, ISceneChanger& changer) {
+    if (remembered != nullptr && game::ResumesAt(id)) remembered->RecordRun({id, game::Progress()});
     return CreateGameScene(id, changer, remembered);
   };
 }

@@ -11,10 +11,13 @@
 namespace app {
 
 // A fresh scene of the id; nullptr for an id without a scene. The story
-// scenes read and mark lines in `remembered` when given one.
+// scenes read and mark lines in `remembered` when given one; the title reads
+// the run to continue there, and the scenes that end a run clear it.
 std::unique_ptr<scene::BaseScene> CreateGameScene(scene::SceneId id, scene::ISceneChanger& changer,
                                                   game::Remembered* remembered);
 // The game's scenes for the scene manager, with `remembered` (may be null).
+// Each story scene and battle it builds is where the run now stands: it is
+// recorded, with the progress the scene starts from.
 scene::SceneFactory GameScenes(game::Remembered* remembered);
 
 }  // namespace app

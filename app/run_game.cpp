@@ -67,7 +67,9 @@ int RunGame(const RunOptions& options) {
     manager->Initialize();
   }
 
-  platform::RunFrames([&] { return RunFrame(*manager, options); });
+  // Ends as a closed window does: the platform shut down, what the game
+  // remembers saved.
+  platform::RunFrames([&] { return !comforts.quitAsked() && RunFrame(*manager, options); });
 
   platform::PlatformEnd();
   manager.reset();

@@ -50,6 +50,7 @@ void BattleScene::Draw() {
   if (s.battleOver == 1 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0)
     platform::DrawImageRotated(320, 240, 1.0, 0.0, im.endImage, true);
 
+  if (!PointerShown()) return;
   const platform::ImageHandle cursor = im.cursorImages.cells[input::MouseLeftHeld() ? 2 : 1];
   platform::DrawImage(input::MouseX() - 16, input::MouseY() - 16, cursor, true);
 }

@@ -19,6 +19,7 @@ struct GameProgress {
   std::int32_t score = 0;
   std::int32_t movesUsed = 0;
   double scoreBase = 0.0;
+  friend bool operator==(const GameProgress&, const GameProgress&) = default;
 };
 
 // The one process-wide record.

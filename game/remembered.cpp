@@ -4,19 +4,42 @@ namespace game {
 
 Remembered::Remembered(platform::Store* store) : store_(store) {
   if (store_ == nullptr) return;
+  // What a damaged text still holds is kept, and written back whole at the
+  // next save, so the damage is said once and then gone.
   std::string why;
   if (auto text = store_->Read(platform::Stored::Settings)) {
-    if (auto parsed = ParseSettings(*text, why))
-      settings_ = *parsed;
-    else
-      store_->Refuse(platform::Stored::Settings, why + ", using the defaults");
+    settings_ = ParseSettings(*text, why);
+    if (!why.empty()) {
+      store_->ReportDamage(platform::Stored::Settings, why);
+      settingsChanged_ = true;
+    }
   }
   if (auto text = store_->Read(platform::Stored::SeenLines)) {
-    if (auto parsed = SeenLines::Parse(*text, why))
-      seen_ = std::move(*parsed);
-    else
-      store_->Refuse(platform::Stored::SeenLines, why + ", starting afresh");
+    seen_ = SeenLines::Parse(*text, why);
+    if (!why.empty()) {
+      store_->ReportDamage(platform::Stored::SeenLines, why);
+      seenChanged_ = true;
+    }
   }
+  if (auto text = store_->Read(platform::Stored::Run)) {
+    ParsedRun parsed = ParseRun(*text);
+    if (parsed.usable)
+      run_ = parsed.run;
+    else
+      store_->ReportDamage(platform::Stored::Run, parsed.why + ", nothing to continue");
+  }
+}
+
+void Remembered::RecordRun(const RunRecord& run) {
+  if (run_ == run) return;
+  run_ = run;
+  runChanged_ = true;
+}
+
+void Remembered::EndRun() {
+  if (!run_) return;
+  run_.reset();
+  runChanged_ = true;
 }
 
 void Remembered::SetSettings(const Settings& settings) {
@@ -37,6 +60,7 @@ void Remembered::Save() {
     settingsChanged_ = false;
   if (seenChanged_ && store_->Write(platform::Stored::SeenLines, seen_.Format()))
     seenChanged_ = false;
+  if (runChanged_ && store_->Write(platform::Stored::Run, FormatRun(run_))) runChanged_ = false;
 }
 
 }  // namespace game

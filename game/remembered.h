@@ -1,10 +1,13 @@
-// What the game remembers between runs: the settings and the lines read.
+// What the game remembers between runs: the settings, the lines read and
+// where the last run stands.
 // Loaded once from a store at start; written back only when changed, at
 // moments the caller picks (a scene change, closing the menu, the end of the
-// run), never per frame. A broken kept text costs that text only: the other
-// one is still read, and the game starts from the defaults.
+// run), never per frame. A broken line of a kept text costs that line only;
+// a text that cannot be read at all costs that text, and the game starts
+// from the defaults for it.
 #pragma once
 
+#include "game/run_record.h"
 #include "game/seen_lines.h"
 #include "game/settings.h"
 #include "platform/store.h"
@@ -22,6 +25,13 @@ class Remembered {
   bool Seen(LineKey key) const { return seen_.Has(key); }
   void MarkSeen(LineKey key);
 
+  // The run the title offers to continue, if any.
+  const std::optional<RunRecord>& run() const { return run_; }
+  // A run reached the start of a story scene or a battle.
+  void RecordRun(const RunRecord& run);
+  // The run is over: the ending, or a lost battle.
+  void EndRun();
+
   // Writes what changed since the last save.
   void Save();
 
@@ -31,6 +41,8 @@ class Remembered {
   SeenLines seen_;
   bool settingsChanged_ = false;
   bool seenChanged_ = false;
+  std::optional<RunRecord> run_;
+  bool runChanged_ = false;
 };
 
 }  // namespace game

@@ -5,11 +5,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/kept_lines.h"
+
 namespace game {
 namespace {
 
 constexpr std::string_view kHeader = "# シオナギ lines read";
 constexpr std::string_view kEnd = "end";  // the last line: a text without it was cut
+
+// The key a line holds (16 hex digits, as Format writes them), or 0.
+LineKey KeyOfLine(std::string_view line) {
+  LineKey key = 0;
+  const char* last = line.data() + line.size();
+  const auto [rest, error] = std::from_chars(line.data(), last, key, 16);
+  return line.size() == 16 && error == std::errc() && rest == last ? key : 0;
+}
 
 }  // namespace
 
@@ -40,44 +50,28 @@ std::string SeenLines::Format() const {
   return out;
 }
 
-std::optional<SeenLines> SeenLines::Parse(std::string_view text, std::string& why) {
+SeenLines SeenLines::Parse(std::string_view text, std::string& why) {
   SeenLines seen;
-  int lineNumber = 0;
+  int dropped = 0;
   bool ended = false;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) break;  // a last line without its newline was cut
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (ended) {
-      why = "garbled after its end, at line " + std::to_string(lineNumber);
-      return std::nullopt;
-    }
-    if (lineNumber == 1) {
-      if (line != kHeader) {
-        why = "garbled at line 1";
-        return std::nullopt;
-      }
-      continue;
-    }
+  const std::vector<std::string_view> lines = KeptLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line.empty() || (i == 0 && line == kHeader)) continue;
     if (line == kEnd) {
       ended = true;
       continue;
     }
-    LineKey key = 0;
-    const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), key, 16);
-    if (line.size() != 16 || error != std::errc() || rest != line.data() + line.size() ||
-        key == 0) {
-      why = "garbled at line " + std::to_string(lineNumber);
-      return std::nullopt;
-    }
-    seen.keys_.insert(key);
+    if (const LineKey key = KeyOfLine(line); key != 0)
+      seen.keys_.insert(key);
+    else
+      ++dropped;
   }
-  if (!ended) {
-    why = "cut short";
-    return std::nullopt;
-  }
+  why.clear();
+  if (!ended) why = "cut short";
+  if (dropped > 0)
+    why += (why.empty() ? "" : "; ") + ("dropped " + CountOfLines(dropped) + " it could not read");
+  if (!why.empty()) why += ", kept " + std::to_string(seen.size());
   return seen;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -23,8 +22,10 @@ class SeenLines {
   std::size_t size() const { return keys_.size(); }
 
   std::string Format() const;
-  // The keys a text holds, or nothing with `why` set (cut short or garbled).
-  static std::optional<SeenLines> Parse(std::string_view text, std::string& why);
+  // Every key the text holds, however damaged the rest: a broken line costs
+  // that line only. `why` says what was lost (lines that could not be read,
+  // or a text cut short) and how much was kept; empty when the text is whole.
+  static SeenLines Parse(std::string_view text, std::string& why);
 
  private:
   std::unordered_set<LineKey> keys_;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "game/kept_lines.h"
+
 namespace game {
 namespace {
 
@@ -21,6 +23,28 @@ const Field kFields[] = {
 
 bool ValidVolume(int v) { return v >= 0 && v <= 100 && v % 10 == 0; }
 
+const Field* FieldNamed(std::string_view name) {
+  for (const Field& f : kFields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+// Sets the field from `value` when it is a number the field takes.
+bool Take(const Field& f, std::string_view value, Settings& s) {
+  int number = 0;
+  const char* last = value.data() + value.size();
+  const auto [rest, error] = std::from_chars(value.data(), last, number);
+  if (error != std::errc() || rest != last) return false;
+  if (f.number != nullptr) {
+    if (!ValidVolume(number)) return false;
+    s.*f.number = number;
+  } else {
+    if (number != 0 && number != 1) return false;
+    s.*f.flag = number == 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatSettings(const Settings& s) {
@@ -33,50 +57,32 @@ std::string FormatSettings(const Settings& s) {
   return out;
 }
 
-std::optional<Settings> ParseSettings(std::string_view text, std::string& why) {
-  // Every line ends with a newline: a text without one at its end was cut.
-  if (text.empty() || text.back() != '\n') {
-    why = "cut short";
-    return std::nullopt;
-  }
+Settings ParseSettings(std::string_view text, std::string& why) {
   Settings s;
-  std::vector<bool> seen(std::size(kFields), false);
-  int lineNumber = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
+  std::vector<bool> given(std::size(kFields), false);
+  int dropped = 0;
+  for (const std::string_view line : KeptLines(text)) {
     if (line.empty() || line.front() == '#') continue;
-    const std::size_t space = line.find(' ');
-    const std::string_view name = line.substr(0, space);
-    const std::string_view value = space == std::string_view::npos ? "" : line.substr(space + 1);
-    int number = 0;
-    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (value.empty() || error != std::errc() || rest != value.data() + value.size()) {
-      why = "garbled at line " + std::to_string(lineNumber);
-      return std::nullopt;
-    }
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-      const Field& f = kFields[i];
-      if (f.name != name) continue;
-      const bool fits = f.number ? ValidVolume(number) : (number == 0 || number == 1);
-      if (!fits || seen[i]) {
-        why = "garbled at line " + std::to_string(lineNumber);
-        return std::nullopt;
-      }
-      seen[i] = true;
-      if (f.number)
-        s.*f.number = number;
+    const std::size_t blank = line.find_first_of(" \t");
+    const std::string_view name = line.substr(0, blank);
+    const std::string_view value =
+        blank == std::string_view::npos ? "" : line.substr(line.find_first_not_of(" \t", blank));
+    const Field* field = FieldNamed(name);
+    if (value.empty()) {
+      ++dropped;  // not a "name value" line at all
+    } else if (field != nullptr) {
+      if (Take(*field, value, s))
+        given[static_cast<std::size_t>(field - kFields)] = true;
       else
-        s.*f.flag = number == 1;
+        ++dropped;
     }
   }
-  for (std::size_t i = 0; i < seen.size(); ++i)
-    if (!seen[i]) {
-      why = "cut short (no " + std::string(kFields[i].name) + ")";
-      return std::nullopt;
-    }
+  why.clear();
+  if (dropped > 0) why = "dropped " + CountOfLines(dropped) + " it could not read";
+  std::string missing;
+  for (std::size_t i = 0; i < given.size(); ++i)
+    if (!given[i]) missing += (missing.empty() ? "" : ", ") + std::string(kFields[i].name);
+  if (!missing.empty()) why += (why.empty() ? "" : "; ") + ("using the default for " + missing);
   return s;
 }
 

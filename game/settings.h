@@ -2,7 +2,6 @@
 // lines (settings.txt).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,11 @@ struct Settings {
 };
 
 std::string FormatSettings(const Settings& settings);
-// The settings a text holds, or nothing with `why` set: a text cut short,
-// garbled or out of range is not half believed. Names it does not know are
-// passed over (a later version may add some).
-std::optional<Settings> ParseSettings(std::string_view text, std::string& why);
+// Every setting the text gives a readable value in range; the defaults for
+// the rest. A broken line costs that setting only. `why` says what was lost
+// (lines that could not be read, settings it does not hold); empty when
+// nothing was. Names it does not know are passed over (a later version may
+// add some); a setting given twice takes the later value.
+Settings ParseSettings(std::string_view text, std::string& why);
 
 }  // namespace game

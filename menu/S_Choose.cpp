@@ -54,5 +54,5 @@ void S_Choose::Draw() {
     platform::DrawImage(0, 100, slots[i].profile, true);
     break;
   }
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }

@@ -50,5 +50,5 @@ void S_Game2::Draw() {
   platform::SetBlendMode(platform::kBlendAlpha, backAlpha);
   platform::DrawImageRotated(525, 430, 1.0, 0.0, backImage, true);
   platform::SetBlendMode(platform::kBlendNone, 0);
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }

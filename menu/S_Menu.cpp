@@ -5,16 +5,31 @@
 
 namespace {
 
-// The buttons are 1152 x 648 pictures drawn at 0.2 around their centres.
-constexpr double kButtonScale = 0.2;
-// Their rectangles are the drawn areas.
-constexpr int kSinglePlayX = 160, kControlsX = 480, kButtonY = 360;
-constexpr double kSinglePlayLeft = 44.8, kControlsLeft = 364.8, kButtonTop = 295.2;
-constexpr double kButtonWidth = 230.4, kButtonHeight = 129.6;
+// The buttons are 1152 x 648 pictures drawn scaled around their centres;
+// their rectangles are the drawn areas.
+constexpr double kButtonWidth = 1152, kButtonHeight = 648;
+constexpr int kButtonY = 360;
 
-bool MouseOnButton(double left) {
-  return input::MouseInRect(left, kButtonTop, kButtonWidth, kButtonHeight);
-}
+struct ButtonPlace {
+  int centreX = 0;
+  double scale = 0.0;
+
+  double Left() const { return centreX - kButtonWidth * scale / 2; }
+  double Top() const { return kButtonY - kButtonHeight * scale / 2; }
+  bool MouseOn() const {
+    return input::MouseInRect(Left(), Top(), kButtonWidth * scale, kButtonHeight * scale);
+  }
+  void Draw(platform::ImageHandle picture) const {
+    platform::DrawImageRotated(centreX, kButtonY, scale, 0.0, picture, true);
+  }
+};
+
+struct Buttons {
+  ButtonPlace singlePlay, resume, controls;
+};
+// Two buttons, or three a little smaller while a run is kept.
+constexpr Buttons kTwoButtons{{160, 0.2}, {}, {480, 0.2}};
+constexpr Buttons kThreeButtons{{110, 0.16}, {320, 0.16}, {530, 0.16}};
 
 }  // namespace
 
@@ -30,19 +45,27 @@ void S_Menu::Initialize() {
   fadeFrames = 0;
   cursorImages.Load(resources);
   wave.Load();
+  if (remembered != nullptr) run = remembered->run();
+  if (run) continueImage = resources.LoadImage("img/tsuzukikara.png");
 }
 
 void S_Menu::Update() {
+  const Buttons& buttons = run ? kThreeButtons : kTwoButtons;
   if (input::MouseLeftPressed()) {
-    if (MouseOnButton(kSinglePlayLeft)) {
+    // Once a fade has begun, the other fade's button changes nothing.
+    if (buttons.singlePlay.MouseOn()) {
+      if (!starting) continuing = false;
       starting = true;
-    } else if (MouseOnButton(kControlsLeft)) {
+    } else if (run && buttons.resume.MouseOn()) {
+      if (!starting) continuing = true;
+      starting = true;
+    } else if (buttons.controls.MouseOn()) {
       sceneChanger->ChangeScene(scene::NextScene(scene::Menu, scene::Exit::Controls));
     }
   }
   if (fadeFrames == kFadeFrames) {
     fadeFrames = 0;
-    sceneChanger->ChangeScene(scene::NextScene(scene::Menu));
+    LeaveAfterFade();
   }
   if (starting) ++fadeFrames;
   // The ripple's clock runs whether or not a frame is drawn.
@@ -50,23 +73,39 @@ void S_Menu::Update() {
   wave.waveParams = {5.0f, static_cast<float>(waveFrames) / 60.0f, 1.0f, 64.0f};
 }
 
+void S_Menu::LeaveAfterFade() {
+  if (!continuing || !run) {
+    sceneChanger->ChangeScene(scene::NextScene(scene::Menu));
+    return;
+  }
+  // As if the run had come to its scene by play: the progress it started
+  // from, and the title's music ended as the scene before would end its own.
+  game::Progress() = run->progress;
+  platform::StopSoundFile();
+  sceneChanger->ChangeScene(run->scene);
+}
+
 void S_Menu::Draw() {
   BaseScene::Draw();
   platform::DrawImage(0, 0, backgroundImage, true);
   wave.Draw();
   platform::DrawImage(100, 100, titleImage, true);
-  platform::DrawImageRotated(kSinglePlayX, kButtonY, kButtonScale, 0.0, singlePlayImage, true);
-  if (MouseOnButton(kSinglePlayLeft))
-    platform::DrawImageRotated(kSinglePlayX, kButtonY, kButtonScale, 0.0, singlePlayHoverImage,
-                               true);
-  platform::DrawImageRotated(kControlsX, kButtonY, kButtonScale, 0.0, controlsButtonImage, true);
+  const Buttons& buttons = run ? kThreeButtons : kTwoButtons;
+  buttons.singlePlay.Draw(singlePlayImage);
+  if (buttons.singlePlay.MouseOn()) buttons.singlePlay.Draw(singlePlayHoverImage);
+  if (run) {
+    // The same plate as single play: its glow fits this button too.
+    buttons.resume.Draw(continueImage);
+    if (buttons.resume.MouseOn()) buttons.resume.Draw(singlePlayHoverImage);
+  }
+  buttons.controls.Draw(controlsButtonImage);
   if (starting) {
     // Left in effect on purpose: the next scenes draw under it until the
     // controls explanation resets the mode.
     platform::SetBlendMode(platform::kBlendAlpha, 255 - (fadeFrames * 255) / kFadeFrames);
     platform::DrawImage(0, 0, fadeImage, true);
   }
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }
 
 // The title music plays on into the next scene; the pictures go with the

@@ -35,6 +35,7 @@ class Backend {
   virtual int ShowMouseCursor(int show) = 0;
   virtual int SetFullScreen(int fullScreen) = 0;
   virtual int IsFullScreen() = 0;
+  virtual int CanQuit() { return 1; }
 
   virtual int GetKeyStates(KeyStates& out) = 0;
   virtual int GetMousePosition(int* x, int* y) = 0;

@@ -72,6 +72,7 @@ class CheckedBackend final : public Backend {
   int ShowMouseCursor(int show) override;
   int SetFullScreen(int fullScreen) override;
   int IsFullScreen() override;
+  int CanQuit() override { return inner_->CanQuit(); }
 
   int GetKeyStates(KeyStates& out) override;
   int GetMousePosition(int* x, int* y) override;

@@ -63,6 +63,7 @@ int SetDrawTarget(ScreenHandle screen) { FORWARD(-1, SetDrawTarget(screen)); }
 int ShowMouseCursor(int show) { FORWARD(-1, ShowMouseCursor(show)); }
 int SetFullScreen(int fullScreen) { FORWARD(-1, SetFullScreen(fullScreen)); }
 int IsFullScreen() { FORWARD(-1, IsFullScreen()); }
+int CanQuit() { FORWARD(1, CanQuit()); }
 
 int GetKeyStates(KeyStates& out) { FORWARD(-1, GetKeyStates(out)); }
 int GetMousePosition(int* x, int* y) { FORWARD(-1, GetMousePosition(x, y)); }

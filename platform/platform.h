@@ -74,6 +74,8 @@ int ShowMouseCursor(int show);
 // Switches the running window to full screen (1) or back to a window (0).
 int SetFullScreen(int fullScreen);
 int IsFullScreen();  // 1 full screen, 0 a window, -1 when not running
+// 1 where the game may end itself (a desktop), 0 where its host keeps it (a page).
+int CanQuit();
 
 // --- Input -------------------------------------------------------------------
 int GetKeyStates(KeyStates& out);

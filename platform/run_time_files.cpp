@@ -190,10 +190,14 @@ const FileBytes* RunTimeFiles::ReadShader(const char* path) {
 }
 
 void RunTimeFiles::Reject(const char* path, std::string_view reason) {
+  Report(path, "skipped, " + std::string(reason));
+}
+
+void RunTimeFiles::Report(const char* path, std::string_view message) {
   const std::lock_guard lock(reportMutex_);
   if (!reported_.insert(path).second) return;
-  std::fprintf(stderr, "shionagi: %s: skipped, %.*s\n", path, static_cast<int>(reason.size()),
-               reason.data());
+  std::fprintf(stderr, "shionagi: %s: %.*s\n", path, static_cast<int>(message.size()),
+               message.data());
 }
 
 }  // namespace platform

@@ -99,6 +99,9 @@ class RunTimeFiles {
   // Says on stderr, once per file, that it is skipped and why. Safe from
   // any thread (a sound file read while it plays reports from its reader).
   void Reject(const char* path, std::string_view reason);
+  // Says `message` on stderr about the file, unless something was already
+  // said of it: one line per file per run, whatever it was.
+  void Report(const char* path, std::string_view message);
 
  private:
   // The file opened without blocking and found a regular file of sane,

@@ -8,4 +8,5 @@ constexpr result::StageResult kStage{
 };
 }  // namespace
 
-S_Result2::S_Result2(scene::ISceneChanger& changer) : ResultScreen(changer, kStage) {}
+S_Result2::S_Result2(scene::ISceneChanger& changer, game::Remembered* remembered)
+    : ResultScreen(changer, kStage, remembered) {}

@@ -8,4 +8,5 @@ constexpr result::StageResult kStage{
 };
 }  // namespace
 
-S_Result3::S_Result3(scene::ISceneChanger& changer) : ResultScreen(changer, kStage) {}
+S_Result3::S_Result3(scene::ISceneChanger& changer, game::Remembered* remembered)
+    : ResultScreen(changer, kStage, remembered) {}

@@ -7,8 +7,9 @@
 
 namespace result {
 
-ResultScreen::ResultScreen(scene::ISceneChanger& changer, const StageResult& stageResult)
-    : BaseScene(changer), stage(stageResult) {}
+ResultScreen::ResultScreen(scene::ISceneChanger& changer, const StageResult& stageResult,
+                           game::Remembered* memory)
+    : BaseScene(changer), stage(stageResult), remembered(memory) {}
 
 void ResultScreen::Initialize() {
   resultImage = resources.LoadImage("img/result1.png");
@@ -26,8 +27,9 @@ void ResultScreen::Update() {
   if (!input::MouseLeftPressed()) return;
   // Ends the defeat jingle if it still plays.
   platform::StopSoundFile();
-  sceneChanger->ChangeScene(
-      scene::NextScene(stage.scene, reached ? scene::Exit::Done : scene::Exit::Lost));
+  const scene::Exit exit = reached ? scene::Exit::Done : scene::Exit::Lost;
+  if (remembered != nullptr && scene::EndsRun(stage.scene, exit)) remembered->EndRun();
+  sceneChanger->ChangeScene(scene::NextScene(stage.scene, exit));
 }
 
 void ResultScreen::Draw() {
@@ -58,7 +60,7 @@ void ResultScreen::Draw() {
     platform::DrawFormattedText(60, 350, black, "GAMEOVER...");
   }
 
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }
 
 void ResultScreen::AppendStateJson(std::string& out) const {

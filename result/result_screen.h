@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/remembered.h"
 #include "platform/platform.h"
 #include "scene/base_scene.h"
 #include "scene/cursor_images.h"
@@ -27,7 +28,9 @@ struct StageResult {
 
 class ResultScreen : public scene::BaseScene {
  public:
-  ResultScreen(scene::ISceneChanger& changer, const StageResult& stage);
+  // A lost stage ends the run kept in `remembered` (may be null).
+  ResultScreen(scene::ISceneChanger& changer, const StageResult& stage,
+               game::Remembered* remembered = nullptr);
 
   void Initialize() override;
   void Update() override;
@@ -36,6 +39,7 @@ class ResultScreen : public scene::BaseScene {
 
  private:
   StageResult stage;
+  game::Remembered* remembered;
   platform::ImageHandle resultImage = platform::kNoHandle;
   platform::ImageHandle resultBackImage = platform::kNoHandle;
   scene::CursorImages cursorImages;

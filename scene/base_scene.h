@@ -27,6 +27,11 @@ class BaseScene : public Task {
   // with it), so that it does not open the pause menu.
   virtual bool TakesEscape() const { return false; }
 
+  // While something covers the scene (the pause menu, which draws its own
+  // pointer), the scene draws no pointer of its own. The manager sets it
+  // each frame before the scene's Update.
+  void SetCovered(bool covered) { covered_ = covered; }
+
   // Gives back what the scene loaded through `resources`; the scene manager
   // calls it right after Finalize.
   void ReleaseResources() { resources.ReleaseAll(); }
@@ -35,6 +40,11 @@ class BaseScene : public Task {
   platform::ImageHandle baseImage = platform::kNoHandle;
   SceneResources resources;
   ISceneChanger* sceneChanger;
+
+  bool PointerShown() const { return !covered_; }
+
+ private:
+  bool covered_ = false;
 };
 
 }  // namespace scene

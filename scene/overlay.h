@@ -18,6 +18,8 @@ class Overlay {
   virtual bool Update(SceneId current, const BaseScene& scene, ISceneChanger& changer) = 0;
   // Called after the scene's Draw.
   virtual void Draw() = 0;
+  // True while what it draws covers the scene, pointer and all.
+  virtual bool CoversScene() const { return false; }
 };
 
 }  // namespace scene

@@ -47,7 +47,9 @@ void SceneMgr::Update() {
     static_cast<ISceneChanger&>(*this).ChangeScene(Menu);
   }
 
-  if (overlay != nullptr && overlay->Update(currentSceneId, *currentScene, *this)) return;
+  const bool held = overlay != nullptr && overlay->Update(currentSceneId, *currentScene, *this);
+  currentScene->SetCovered(overlay != nullptr && overlay->CoversScene());
+  if (held) return;
   currentScene->Update();
 }
 

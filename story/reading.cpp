@@ -170,12 +170,12 @@ bool Reading::Update(const Route& route, int step, scene::SceneResources& resour
 void Reading::Draw(platform::FontHandle font) const {
   if (historyOpen_) {
     platform::DrawImage(0, 0, historyPanel_, true);
-    const platform::Color white = platform::MakeColor(255, 255, 255);
+    const platform::Color ink = platform::MakeColor(0x1d, 0x27, 0x40);
     int y = kHistoryBottom;
     for (int i = static_cast<int>(historyRows_.size()) - 1 - historyScroll_; i >= 0; --i) {
       y -= kHistoryRowHeight;
       if (y < kHistoryTop) break;
-      platform::DrawText(kHistoryX, y, historyRows_[static_cast<std::size_t>(i)]->c_str(), white,
+      platform::DrawText(kHistoryX, y, historyRows_[static_cast<std::size_t>(i)]->c_str(), ink,
                          font);
       if (historyStepStarts_[static_cast<std::size_t>(i)]) y -= kHistoryStepGap;
     }

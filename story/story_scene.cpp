@@ -50,8 +50,8 @@ Point ItemPosition(const Item& item, int before, int after) {
 }
 
 StoryScene::StoryScene(scene::ISceneChanger& changer, const SceneScript& sceneScript,
-                       game::Remembered* remembered)
-    : BaseScene(changer), script(&sceneScript), reading(remembered) {}
+                       game::Remembered* memory)
+    : BaseScene(changer), script(&sceneScript), remembered(memory), reading(memory) {}
 
 void StoryScene::Initialize() {
   const int row = game::ChosenRow(game::Progress().chosenCharacter);
@@ -92,6 +92,8 @@ void StoryScene::Update() {
     // A route without steps has an endStep of 0 and leaves on its first click.
     if (step >= route->endStep()) {
       platform::StopSoundFile();
+      // The ending: nothing is left to continue.
+      if (remembered != nullptr && scene::EndsRun(script->scene)) remembered->EndRun();
       sceneChanger->ChangeScene(scene::NextScene(script->scene));
     }
   }
@@ -108,7 +110,7 @@ void StoryScene::Draw() {
   if (const Step* current = CurrentStep())
     for (const Item& item : current->items) DrawItem(item, counterBefore, frameCounter);
   reading.Draw(textFont);
-  cursorImages.DrawPointer();
+  if (PointerShown()) cursorImages.DrawPointer();
 }
 
 void StoryScene::DrawItem(const Item& item, int counterBefore, int counterAfter) const {

@@ -33,6 +33,7 @@ class StoryScene : public scene::BaseScene {
   const Step* CurrentStep() const;
 
   const SceneScript* script;
+  game::Remembered* remembered;
   const Route* route = nullptr;  // the chosen character's script
   std::array<platform::ImageHandle, kPicCount> pictures{};
   platform::ImageHandle backgroundImage = platform::kNoHandle;

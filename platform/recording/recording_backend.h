@@ -27,6 +27,7 @@ struct RecordingOptions {
   bool initFails = false;  // PlatformInit returns -1
   int initFailures = 0;    // the first this many PlatformInit calls return -1
   int frameLimit = -1;     // ProcessMessages reports a close after this many frames
+  bool canQuit = true;     // false: as a page, which cannot close itself
 };
 
 class RecordingBackend : public Backend {
@@ -37,6 +38,8 @@ class RecordingBackend : public Backend {
   void SetScript(std::vector<InputEvent> events);
   // Applies an event now (tests that steer input frame by frame).
   void Apply(const InputEvent& event);
+  // Deals from a fresh generator from now on, as if the run had begun here.
+  void Reseed(std::uint32_t seed) { rng_.seed(seed); }
   int frame() const { return frame_; }
   // Records made since the last call (or since the start).
   std::vector<Record> TakeRecords();
@@ -71,6 +74,7 @@ class RecordingBackend : public Backend {
   int ShowMouseCursor(int show) override;
   int SetFullScreen(int fullScreen) override;
   int IsFullScreen() override;
+  int CanQuit() override { return options_.canQuit ? 1 : 0; }
 
   int GetKeyStates(KeyStates& out) override;
   int GetMousePosition(int* x, int* y) override;

@@ -23,7 +23,7 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const int code = GameKeyCode(e.key.keysym.scancode);
-      if (code > 0) keys_[static_cast<std::size_t>(code)] = e.type == SDL_KEYDOWN ? 1 : 0;
+      if (code > 0) SetKey(static_cast<std::size_t>(code), e.type == SDL_KEYDOWN);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -62,8 +62,22 @@ void InputTracker::Handle(const SDL_Event& e, SDL_Window* window) {
   }
 }
 
+void InputTracker::BeginPump() {
+  pressedSincePump_ = 0;
+  pressedSincePumpKeys_.fill(0);
+  readKeys_ = keys_;
+}
+
+void InputTracker::SetKey(std::size_t code, bool down) {
+  keys_[code] = down ? 1 : 0;
+  if (down) pressedSincePumpKeys_[code] = 1;
+  readKeys_[code] = keys_[code] | pressedSincePumpKeys_[code];
+}
+
 void InputTracker::ReleaseAll() {
   keys_.fill(0);
+  pressedSincePumpKeys_.fill(0);
+  readKeys_.fill(0);
   buttons_ = 0;
   pressedSincePump_ = 0;
   if (captured_) {

@@ -18,9 +18,12 @@ class InputTracker {
 
   // Called once per pump, before its events: a press seen in the previous
   // pump has now been read by one input refresh.
-  void BeginPump() { pressedSincePump_ = 0; }
+  void BeginPump();
 
-  const KeyStates& keys() const { return keys_; }
+  // Keys down, plus any pressed since the last pump even if already
+  // released: remote desktops, macro keys and some keyboards send taps
+  // shorter than a frame, which read as held for one frame.
+  const KeyStates& keys() const { return readKeys_; }
   // Buttons down, plus any pressed since the last pump even if already
   // released: a tap shorter than a frame reads as held for one frame.
   int buttons() const { return buttons_ | pressedSincePump_; }
@@ -32,7 +35,11 @@ class InputTracker {
   void PointerInWindow(SDL_Window* window, int* x, int* y) const;
 
  private:
+  void SetKey(std::size_t code, bool down);
+
   KeyStates keys_{};
+  KeyStates pressedSincePumpKeys_{};
+  KeyStates readKeys_{};  // keys_ or pressedSincePumpKeys_
   int buttons_ = 0;
   int pressedSincePump_ = 0;
   int wheel_ = 0;

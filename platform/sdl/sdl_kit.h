@@ -76,6 +76,7 @@ class SdlKit : public Backend {
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.
   void ShowHeldFrame();
+  int CanQuit() override { return 0; }  // a page cannot close its tab
 #endif
   int PlatformEnd() override;
   int ProcessMessages() override;

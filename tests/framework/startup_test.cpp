@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/run_game.h"
 #include "input/input_state.h"
 #include "platform/recording/recording_backend.h"
 #include "support/game_harness.h"
+#include "support/memory_store.h"
 
 using testing_support::OpsNamed;
 
@@ -117,6 +119,49 @@ TEST(Startup, ClosingTheWindowEndsTheLoopBeforeAnySceneWorkAndExitsZero) {
     }
   }
   EXPECT_TRUE(ended);
+}
+
+}  // namespace
+
+namespace {
+
+// 終了 in the menu ends the game as closing the window does: the platform
+// shut down, exit code 0, the settings changed in the menu kept.
+TEST(Startup, QuitInTheMenuEndsTheGameWithTheSettingsSaved) {
+  using Kind = platform::InputEvent::Kind;
+  namespace key = platform::key;
+  std::vector<platform::InputEvent> script;
+  int frame = 3;
+  for (int code : {key::kEscape, key::kUp, key::kUp, key::kUp, key::kUp, key::kUp, key::kUp,
+                   key::kLeft, key::kUp, key::kReturn}) {
+    // Escape opens on 戻る; six rows up is 音楽, one step down in level,
+    // then up from the first row round to the last: 終了.
+    script.push_back({frame, Kind::KeyDown, code, 0});
+    script.push_back({frame + 1, Kind::KeyUp, code, 0});
+    frame += 2;
+  }
+  constexpr int kLimit = 600;
+  platform::RecordingOptions o;
+  o.frameLimit = kLimit;
+  input::State() = {};
+  auto owned = std::make_unique<platform::RecordingBackend>(o);
+  auto* backend = owned.get();
+  backend->SetScript(script);
+  platform::InstallBackend(std::move(owned));
+  testing_support::MemoryStore store;
+  app::RunOptions options;
+  options.store = &store;
+  const int code = app::RunGame(options);
+  const int frames = backend->frame();
+  const auto records = backend->TakeRecords();
+  platform::InstallBackend(nullptr);
+
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(frames, frame + 5) << "the loop ended at 終了, not at the frame limit";
+  EXPECT_EQ(OpsNamed(records, "PlatformEnd").size(), 1u);
+  ASSERT_TRUE(store.texts.contains(platform::Stored::Settings));
+  EXPECT_NE(store.texts[platform::Stored::Settings].find("music-volume 90\n"), std::string::npos)
+      << store.texts[platform::Stored::Settings];
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class MemoryStore final : public platform::Store {
     }
     return true;
   }
-  void Refuse(platform::Stored, std::string_view) override {}
+  void ReportDamage(platform::Stored, std::string_view) override {}
   std::string settings;
   int settingsWrites = 0;
 };
@@ -225,7 +225,7 @@ TEST(PauseMenu, SoundLevelsChangeAtOnceAndAreWrittenOnClose) {
   h.UseComforts(remembered);
   h.Step();
   RightClick(h);
-  for (int i = 0; i < 5; ++i) Tap(h, key::kUp);  // from 戻る up to 音楽
+  for (int i = 0; i < 6; ++i) Tap(h, key::kUp);  // from 戻る up to 音楽
   std::size_t levelCalls = 0;
   const auto tap = [&](int code) { levelCalls += OpsNamed(Tap(h, code), "SetSoundVolume").size(); };
   tap(key::kLeft);
@@ -248,9 +248,9 @@ TEST(PauseMenu, SoundLevelsChangeAtOnceAndAreWrittenOnClose) {
   Tap(h, key::kEscape);
   EXPECT_EQ(store.settingsWrites, 1);
   std::string why;
-  const auto saved = game::ParseSettings(store.settings, why);
-  ASSERT_TRUE(saved) << why;
-  EXPECT_EQ(*saved, (game::Settings{.musicVolume = 90, .effectVolume = 10, .skipEveryLine = true}));
+  const game::Settings saved = game::ParseSettings(store.settings, why);
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(saved, (game::Settings{.musicVolume = 90, .effectVolume = 10, .skipEveryLine = true}));
 
   // Opening and closing again without a change writes nothing.
   RightClick(h);
@@ -307,6 +307,139 @@ TEST(PauseMenu, ToTheTitleStopsAllSoundAndShowsTheTitle) {
   EXPECT_TRUE(OpsNamed(Tap(h, key::kReturn), "DeleteAllSounds").empty());
   EXPECT_EQ(h.sceneId(), scene::Menu);
   EXPECT_TRUE(MenuShown(h));
+}
+
+}  // namespace
+
+namespace {
+
+// The row the selection stands on, from where the frame draws it.
+int ChosenRow(const std::vector<platform::Record>& frame) {
+  const auto selection = DrawsOf(frame, "img/pause_select.png");
+  if (selection.empty()) return -1;
+  return static_cast<int>((selection.back().Int("y") + 4 - PauseMenu::kRowTop) /
+                          PauseMenu::kRowStep);
+}
+
+// The rows' labels, drawn over the menu's panel.
+std::vector<std::string> Labels(const std::vector<platform::Record>& frame) {
+  std::vector<std::string> labels;
+  bool overPanel = false;
+  for (const platform::Record& r : frame) {
+    if (r.op == "DrawImage" && r.Str("image") == "img/pause.png") overPanel = true;
+    if (overPanel && r.op == "DrawText" && r.Int("x") < PauseMenu::kValueLeft)
+      labels.push_back(r.Str("text"));
+  }
+  return labels;
+}
+
+// The menu opens on 戻る; 終了 follows it, and Up and Down go round. Where the
+// game cannot end itself (a page) there is no 終了 row to reach.
+TEST(PauseMenu, DownFromBackReachesQuitAndTheRowsGoRound) {
+  for (bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit ? "desktop" : "page");
+    platform::RecordingOptions options;
+    options.canQuit = canQuit;
+    game::Remembered remembered;
+    GameHarness h(scene::Game1, options);
+    h.UseComforts(remembered);
+    story_test::StartOn(h, game::Octopus);
+    Tap(h, key::kEscape);
+    const auto opened = h.Step();
+    const int back = static_cast<int>(PauseMenu::Row::Back);
+    const int quit = static_cast<int>(PauseMenu::Row::Quit);
+    EXPECT_EQ(ChosenRow(opened), back);
+    const std::vector<std::string> labels = Labels(opened);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), canQuit ? "終了" : "戻る");
+    EXPECT_EQ(labels.size(), static_cast<std::size_t>(canQuit ? quit + 1 : quit));
+
+    Tap(h, key::kDown);
+    EXPECT_EQ(ChosenRow(h.Step()), canQuit ? quit : 0);
+    if (canQuit) {
+      Tap(h, key::kDown);
+      EXPECT_EQ(ChosenRow(h.Step()), 0) << "down from the last row goes to the first";
+    }
+    Tap(h, key::kUp);
+    EXPECT_EQ(ChosenRow(h.Step()), canQuit ? quit : back) << "up from the first goes to the last";
+    // Where 終了 would stand, a page's menu has nothing to click.
+    ClickRow(h, PauseMenu::Row::Quit);
+    EXPECT_EQ(h.comforts()->quitAsked(), canQuit);
+    EXPECT_EQ(MenuShown(h), !canQuit);
+    if (!canQuit) {
+      EXPECT_EQ(StoryStep(h), 0) << "the click went to no row and to no scene";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the menu the scene draws no pointer of its own: the battle's hand
+// and the story's arrow give way to the menu's arrow, and come back after.
+TEST(PauseMenu, OnlyTheMenusArrowIsDrawnAsThePointer) {
+  struct Case {
+    scene::SceneId scene;
+    const char* ownPointer;
+  };
+  for (const Case c :
+       {Case{scene::Action1, "img/cursor.png#1"}, Case{scene::Game1, "img/cursor.png#0"},
+        Case{scene::Menu, "img/cursor.png#0"}}) {
+    SCOPED_TRACE(c.scene);
+    game::Remembered remembered;
+    GameHarness h(c.scene);
+    h.UseComforts(remembered);
+    story_test::StartOn(h, game::Octopus);
+    h.MoveMouse(300, 300);
+    EXPECT_EQ(DrawsOf(h.Step(), c.ownPointer).size(), 1u);
+    Tap(h, key::kEscape);
+    const auto open = h.Step();
+    const auto pointers = [&](const std::vector<platform::Record>& frame) {
+      std::size_t n = 0;
+      for (const char* cell : {"img/cursor.png#0", "img/cursor.png#1", "img/cursor.png#2"})
+        n += DrawsOf(frame, cell).size();
+      return n;
+    };
+    EXPECT_EQ(pointers(open), 1u);
+    const auto arrow = DrawsOf(open, "img/cursor.png#0");
+    ASSERT_EQ(arrow.size(), 1u);
+    EXPECT_EQ(arrow[0].Int("x"), 300) << "the menu's arrow, its top-left at the mouse";
+    Tap(h, key::kEscape);
+    EXPECT_EQ(DrawsOf(h.Step(), c.ownPointer).size(), 1u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 操作 shows every key and gesture in the rows' place; any click or key goes
+// back to the rows, the menu still open over the scene.
+TEST(PauseMenu, TheKeysRowShowsThePageOfKeysAndComesBack) {
+  game::Remembered remembered;
+  GameHarness h(scene::Action1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Octopus);
+  Tap(h, key::kEscape);
+  for (int back : {key::kEscape, key::kReturn, 0}) {
+    SCOPED_TRACE(back);
+    ClickRow(h, PauseMenu::Row::Keys);
+    const auto page = h.Step();
+    EXPECT_EQ(DrawsOf(page, "img/pause_keys.png").size(), 1u);
+    EXPECT_TRUE(DrawsOf(page, "img/pause.png").empty());
+    EXPECT_TRUE(Labels(page).empty());
+    EXPECT_EQ(DrawsOf(page, "img/cursor.png#0").size(), 1u);
+    if (back != 0) {
+      Tap(h, back);
+    } else {
+      h.ClickAt(600, 460);
+      h.Step();
+    }
+    const auto rows = h.Step();
+    EXPECT_TRUE(DrawsOf(rows, "img/pause_keys.png").empty());
+    EXPECT_TRUE(MenuShown(h)) << "back to the rows, not to the battle";
+  }
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ class SdlInputTest : public SdlFixture {
     e.motion.y = y;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
+  void Key(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = WindowId();
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
   static Uint32 WindowId() {
     SDL_Window* w = SDL_GL_GetCurrentWindow();
     return w != nullptr ? SDL_GetWindowID(w) : 0;
@@ -61,6 +69,43 @@ TEST_F(SdlInputTest, PressAndReleaseBetweenTwoRefreshesReadAsOneFrameHeld) {
   Button(SDL_MOUSEBUTTONUP, 10, 10);
   seen.push_back(FrameSeesLeftHeld());
   EXPECT_EQ(seen, (std::vector<bool>{true, true, true, false}));
+}
+
+// The same for keys, every one the game or its comforts read: a tap sent
+// faster than a frame (remote desktops, macro keys) reads as held for one
+// frame, in the key table and in the one-key query alike; a key held over
+// frames reads as before, up in the frame that sees its release.
+TEST_F(SdlInputTest, KeyTappedBetweenTwoRefreshesReadsAsOneFrameHeld) {
+  const struct {
+    SDL_Scancode scancode;
+    int code;
+  } keys[] = {{SDL_SCANCODE_F11, key::kF11},
+              {SDL_SCANCODE_ESCAPE, key::kEscape},
+              {SDL_SCANCODE_A, key::kA},
+              {SDL_SCANCODE_E, key::kE}};
+  const auto frameSeesHeld = [&](int code) {
+    EXPECT_EQ(kit_->ProcessMessages(), 0);
+    KeyStates states{};
+    EXPECT_EQ(kit_->GetKeyStates(states), 0);
+    const bool held = states[static_cast<std::size_t>(code)] != 0;
+    EXPECT_EQ(kit_->IsKeyDown(code), held ? 1 : 0);
+    return held;
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.code);
+    Key(SDL_KEYDOWN, k.scancode);
+    Key(SDL_KEYUP, k.scancode);
+    std::vector<bool> seen;
+    for (int i = 0; i < 3; ++i) seen.push_back(frameSeesHeld(k.code));
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+
+    Key(SDL_KEYDOWN, k.scancode);
+    seen.clear();
+    for (int i = 0; i < 3; ++i) seen.push_back(frameSeesHeld(k.code));
+    Key(SDL_KEYUP, k.scancode);
+    seen.push_back(frameSeesHeld(k.code));
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true, false}));
+  }
 }
 
 // A drag follows the motion events, the only source that sees every kind of

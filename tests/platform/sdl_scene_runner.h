@@ -65,6 +65,8 @@ class SdlSceneRunner {
     return true;
   }
   scene::SceneId currentId() const { return manager_->currentId(); }
+  // What runs over every scene from now on (not owned).
+  void SetOverlay(scene::Overlay* overlay) { manager_->SetOverlay(overlay); }
 
   Backend& backend() { return *CurrentBackend(); }
   FileCounts files() { return ReadFileCounts(backend()).value_or(FileCounts{-1, -1, -1, -1, -1}); }

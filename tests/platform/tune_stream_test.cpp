@@ -65,13 +65,18 @@ class TuneStreamTest : public ::testing::Test {
 
 // Mixes `frames` frames of `voices` into fresh silence and appends them to
 // `out`, as the audio callback would; a tune's reader first gets to catch up.
+// Playing in real time, the callback finds the reader far ahead of it: by
+// these frames and by a fading tail too, in case the voice is stopped right
+// after them. This loop mixes far faster than real time, so it waits for
+// both, whenever the reader happens to run.
 void MixFrames(LoopVoices& voices, TuneStream* tune, int frames, Samples& out) {
   Samples chunk(static_cast<std::size_t>(frames) * 2, 0);
   const auto bytes = static_cast<int>(chunk.size() * sizeof(std::int16_t));
   if (tune != nullptr && tune->hasReader()) {
+    const std::size_t ahead =
+        static_cast<std::size_t>(bytes) + LoopVoices::kFadeFrames * kFrameBytes;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (tune->Available() < static_cast<std::size_t>(bytes) &&
-           std::chrono::steady_clock::now() < deadline)
+    while (tune->Available() < ahead && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } else if (tune != nullptr) {
     tune->Poll();

@@ -3,10 +3,13 @@
 // screens match the desktop renderer's pictures of the same frames, a tap is
 // one click, a mouse drag and a finger drag move the orbs as on the desktop,
 // every route of the play-through test plays to the same scores, the game
-// keeps 60 updates a second, and a broken data file costs one console line.
+// keeps 60 updates a second, a broken data file costs one console line, and
+// the settings and the story's place outlive a reload.
 //
 // Usage: node browser_test.mjs SITE-DIR GAME-DIR WORK-DIR
 //   GAME-DIR holds the desktop build's shionagi-replay and its data.
+//   SHIONAGI_WEB_QUICK=1 leaves out the four whole routes (most of the
+//   time): the check CI runs on every change.
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -15,11 +18,14 @@ import {serve} from '../../tools/web/serve.mjs';
 import {downloadGzipBytes} from './download.mjs';
 
 const [site, gameDir, work] = process.argv.slice(2);
+const quick = process.env.SHIONAGI_WEB_QUICK === '1';
 const failures = [];
+let passed = 0;
 const figures = {};
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
+  if (ok) ++passed;
+  else failures.push(what);
 }
 
 // Everything the page downloads must arrive, and nothing may be logged
@@ -308,7 +314,7 @@ try {
   // The play-through test's four routes (its input and seed for each
   // character). Their battles, results and ending pictured on both sides:
   // the same boards, moves and scores.
-  for (const route of [1, 2, 3, 4]) {
+  for (const route of quick ? [] : [1, 2, 3, 4]) {
     const file = `route-${route}.script`;
     const text = readFileSync(new URL(file, import.meta.url), 'utf8');
     const seed = Number(/^# seed (\d+)/.exec(text)[1]);
@@ -388,10 +394,11 @@ try {
     const musicRow = async (name) => {
       await new Promise((r) => setTimeout(r, 300));
       const path = join(work, `store-${name}.png`);
-      await page.screenshot({path, clip: {x: 140, y: 146, width: 360, height: 36}});
+      await page.screenshot({path, clip: {x: 140, y: 108, width: 360, height: 36}});
       return path;
     };
-    // The menu opens on its last row (back to the game); Down wraps to music.
+    // The menu opens on 戻る, its last row in a page (a page has no 終了);
+    // Down wraps to music.
     const openOnMusic = async () => {
       await key('Escape');
       await key('ArrowDown');
@@ -429,12 +436,59 @@ try {
     await page.close();
     server.close();
   }
+  // --- The story's place kept: つづきから after a reload -----------------------------
+  {
+    const {page, seen, server} = await open(site);
+    const updates = () => page.evaluate(() => Module.shionagiFrames?.updates ?? 0);
+    const after = async (n) => {
+      const from = await updates();
+      await waitFor(page, (k) => (Module.shionagiFrames?.updates ?? 0) >= k, from + n);
+    };
+    const started = async () => {
+      await answer(page, 'no');
+      await waitFor(page, () => (Module.shionagiFrames?.updates ?? 0) > 60);
+    };
+    const click = async (x, y) => {
+      await page.mouse.move(x, y);
+      await after(3);
+      await page.mouse.down();
+      await after(3);
+      await page.mouse.up();
+      await after(3);
+    };
+    // The lower part of the screen, the pointer out of the way: the story's
+    // text window, or the title's buttons.
+    const lower = async (name) => {
+      await page.mouse.move(620, 10);
+      await after(10);
+      const path = join(work, `continue-${name}.png`);
+      await page.screenshot({path, clip: {x: 0, y: 300, width: 640, height: 180}});
+      return path;
+    };
+    await started();
+    await click(160, 360);  // シングルプレイ, then its fade
+    await after(120);
+    await click(174, 400);  // the octopus: the prologue starts, and the run is kept
+    await waitFor(page, () => (Module.shionagiSaves ?? 0) > 0);
+    const story = await lower('story');
+    await page.reload({waitUntil: 'load'});
+    await started();
+    const title = await lower('title');
+    check(differing(title, story, '640x180+0+0') > 0.05, 'after a reload the title shows, not the story');
+    await click(320, 360);  // つづきから, in the middle
+    await after(120);
+    const resumed = await lower('resumed');
+    check(differing(resumed, story, '640x180+0+0') <= kTolerance,
+          'after a reload つづきから takes the story up where it was');
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `keeping the run logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
 } finally {
   await browser.close();
 }
 writeFileSync(join(work, 'figures.json'), JSON.stringify(figures, null, 2));
 console.log(JSON.stringify(figures));
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
+console.log(`browser: ${passed} passed, ${failures.length} failed`);
+if (failures.length) process.exit(1);

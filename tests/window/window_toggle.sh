@@ -43,6 +43,15 @@ expect_size "1024 768" "Alt + Enter did not fill the screen"
 press alt+Return
 expect_size "640 480" "Alt + Enter again did not give the window back"
 
+# Taps shorter than a frame, as remote desktops and macro keys send them: the
+# press and the release back to back. Each one counts.
+for _ in 1 2; do
+  xdotool key --delay 0 F11
+  expect_size "1024 768" "a quick tap of F11 did not fill the screen"
+  xdotool key --delay 0 F11
+  expect_size "640 480" "a quick tap of F11 did not give the window back"
+done
+
 # The pause menu: Escape opens it over the title; its third row is 全画面.
 press Escape
 sleep 1
@@ -51,12 +60,12 @@ geometry="$(xwininfo -id "$W" | awk '/Absolute upper-left X:/ {x=$4} /Absolute u
   END {printf "1x1+%d+%d", x + 320, y + 400}')"
 panel="$(import -window root -crop "$geometry" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}')"
 [ "$panel" != "" ] || fail "no pixel read"
-# The light panel (#f7fdff over the dimmed sea) stands where the title's
-# buttons were.
+# The light panel (#f7fdff) stands where the title's buttons were.
 r=$((16#${panel:1:2})) g=$((16#${panel:3:2})) b=$((16#${panel:5:2}))
 [ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ] || fail "the pause menu is not shown (pixel $panel)"
 
-xdotool mousemove --window "$W" 200 $((150 + 2 * 42 + 10))
+# Rows from y 112, 40 pixels apart (menu/pause_menu.h).
+xdotool mousemove --window "$W" 200 $((112 + 2 * 40 + 10))
 sleep 0.3
 xdotool mousedown 1
 sleep 0.3

@@ -12,6 +12,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 bash "$root/tools/web/build-sysroot.sh" "$out/sysroot"
 if [ ! -f "$out/game/CMakeCache.txt" ]; then
   emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DSHIONAGI_BUILD_TESTS=OFF \
+    -DSHIONAGI_WERROR="${SHIONAGI_WERROR:-OFF}" \
     -DSHIONAGI_WEB_SYSROOT="$out/sysroot" -DSHIONAGI_WEB_SITE_DIR="$out/site" \
     -DCMAKE_FIND_ROOT_PATH="$out/sysroot" -DCMAKE_PREFIX_PATH="$out/sysroot"
 fi
