@@ -57,7 +57,7 @@ try {
     // Whatever the page does after its first visit (a worker caching the
     // build) has settled before the next.
     await new Promise((r) => setTimeout(r, 3000));
-    await page.evaluate(() => navigator.serviceWorker?.ready);
+    await page.evaluate(() => navigator.serviceWorker?.getRegistration().then((r) => r && navigator.serviceWorker.ready));
     await page.close();
   }
   {
