@@ -55,7 +55,10 @@
       button.addEventListener('click', () => {
         veil.remove();
         shown = null;
-        if (answer === 'retry') load();
+        if (answer === 'retry') {
+          document.getElementById('progress').hidden = false;
+          load();
+        }
         else if (answer === 'reload') location.reload();
       });
       panel.append(button);

@@ -101,7 +101,9 @@ try {
     if (c.retry && shown) {
       broken = false;
       await page.click('#failure button');
+      const barAgain = await page.$eval('#progress', (p) => !p.hidden);
       const started = await startGame(page).then(() => true, () => false);
+      check(barAgain, `${c.name}: the retry shows the bar again`);
       check(started, `${c.name}: the retry, once the network is well, starts the game`);
     }
     await context.close();
