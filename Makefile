@@ -1,6 +1,6 @@
 # Set-up, build, play and test. Each target installs what is missing first.
 .PHONY: deps build build-asan build-clang play test test-asan monkey-long format deb deb-check bench bench-peer \
-	fuzz-long soak web web-serve web-test web-check web-bench
+	fuzz-long soak web web-serve web-test web-check web-bench windows windows-test
 
 deps:
 	bash tools/install-deps.sh
@@ -106,3 +106,17 @@ web-bench: web
 	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/figures.mjs build-web/site
 	node tests/web/network.mjs build-web/site
+
+# The game for 64-bit Windows, cross-built with MinGW-w64: SDL2 and its
+# companions built once from Debian's sources (build-windows/sysroot), then
+# one static exe, packed with its data as
+# build-windows/shionagi-VERSION-windows-x64.zip. Not part of test.
+windows:
+	bash tools/install-deps.sh --windows
+	bash tools/windows/build.sh
+
+# The Windows build under Wine in a private Xvfb: the unit tests as Windows
+# programs, then the zip's exe played, its screens matched against the
+# desktop build's.
+windows-test: windows build
+	bash tools/windows/test.sh

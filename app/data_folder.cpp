@@ -47,13 +47,4 @@ int EnterDataFolder(const DataPlaces& places, std::ostream& err) {
   return 0;
 }
 
-fs::path ProgramPath(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) return exe;
-  if (argv0 == nullptr || *argv0 == '\0') return {};
-  exe = fs::absolute(argv0, ec);
-  return ec ? fs::path{} : exe.lexically_normal();
-}
-
 }  // namespace app

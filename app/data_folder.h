@@ -25,7 +25,4 @@ std::optional<std::filesystem::path> FindDataFolder(const DataPlaces& places);
 // by relative names. Without one, says so in one line on err and returns -1.
 int EnterDataFolder(const DataPlaces& places, std::ostream& err);
 
-// The running program's file: /proc/self/exe, else argv[0] made absolute.
-std::filesystem::path ProgramPath(const char* argv0);
-
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "platform/file_store.h"
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -11,23 +10,6 @@
 #endif
 
 namespace platform {
-namespace {
-
-// $NAME when it holds an absolute path (the XDG rule: a relative one is
-// ignored), else $HOME/fallback.
-std::filesystem::path XdgFolder(const char* name, const char* fallback) {
-  if (const char* value = std::getenv(name); value != nullptr && value[0] == '/')
-    return std::filesystem::path(value) / "shionagi";
-  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-    return std::filesystem::path(home) / fallback / "shionagi";
-  return {};
-}
-
-}  // namespace
-
-StoreFolders PlayerStoreFolders() {
-  return {XdgFolder("XDG_CONFIG_HOME", ".config"), XdgFolder("XDG_DATA_HOME", ".local/share")};
-}
 
 std::filesystem::path FileStore::PathOf(Stored what) const {
   const std::filesystem::path& folder = what == Stored::Settings ? folders_.config : folders_.data;
@@ -43,14 +25,14 @@ std::filesystem::path FileStore::PathOf(Stored what) const {
 std::optional<std::string> FileStore::Read(Stored what) {
   const std::filesystem::path path = PathOf(what);
   if (path.empty()) return std::nullopt;
-  auto bytes = files_.Read(path.c_str(), kMaxBytes);
+  auto bytes = files_.Read(path.string().c_str(), kMaxBytes);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
 }
 
 void FileStore::ReportDamage(Stored what, std::string_view why) {
   const std::filesystem::path path = PathOf(what);
-  if (!path.empty()) files_.Report(path.c_str(), why);
+  if (!path.empty()) files_.Report(path.string().c_str(), why);
 }
 
 bool FileStore::Write(Stored what, std::string_view text) {
@@ -62,7 +44,7 @@ bool FileStore::Write(Stored what, std::string_view text) {
   if (!cause.empty()) {
     // Said once, like anything else about the file: the game goes on, and
     // only forgets.
-    files_.Report(path.c_str(), "not saved, " + cause);
+    files_.Report(path.string().c_str(), "not saved, " + cause);
     return false;
   }
 #ifdef __EMSCRIPTEN__

@@ -1,6 +1,7 @@
 // The desktop's Store: the settings in $XDG_CONFIG_HOME/shionagi/settings.txt,
 // the lines read in $XDG_DATA_HOME/shionagi/seen-lines.txt and the run to
-// continue beside them in run.txt (with the XDG fallbacks under $HOME). A file
+// continue beside them in run.txt (with the XDG fallbacks under $HOME); on
+// Windows all three in %APPDATA%\shionagi. A file
 // is replaced whole (replace_file.h), so a write cut short, or two games
 // saving at once, leave a whole file. Files are read through the run-time
 // file gate: never blocking, capped, a directory or a device refused; and the
@@ -20,8 +21,9 @@ struct StoreFolders {
   std::filesystem::path data;    // .../shionagi, for the lines read and the run
 };
 
-// The folders the XDG variables name; empty paths when neither they nor
-// HOME say where (then nothing is kept).
+// The folders the XDG variables name (store_folders_posix.cpp), or the
+// roaming application data folder on Windows (store_folders_windows.cpp);
+// empty paths when the system does not say where (then nothing is kept).
 StoreFolders PlayerStoreFolders();
 
 class FileStore final : public Store {

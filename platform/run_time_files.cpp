@@ -1,15 +1,12 @@
 #include "platform/run_time_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "platform/os_files.h"
 #include "platform/wav_check.h"
 
 namespace platform {
@@ -19,7 +16,7 @@ class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0) os::CloseFile(fd_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -29,21 +26,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-// Up to `size` bytes from `offset`, fewer where the file ends; nothing (and
-// errno) when the read fails.
-std::optional<std::size_t> ReadAt(int fd, std::uint64_t offset, unsigned char* into,
-                                  std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return got;
-}
 
 }  // namespace
 
@@ -57,29 +39,33 @@ int RunTimeFiles::OpenChecked(const char* path, std::size_t maxBytes, std::size_
   if (path == nullptr) return -1;
   // Without blocking: opening a FIFO for reading would otherwise wait for a
   // writer that never comes.
-  Descriptor fd(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  Descriptor fd(os::OpenToRead(path));
   if (fd.get() < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) Reject(path, std::strerror(errno));
+    if (errno == EISDIR)  // where a folder cannot be opened as a file at all
+      Reject(path, "a directory, not a file");
+    else if (errno != ENOENT && errno != ENOTDIR)
+      Reject(path, std::strerror(errno));
     return -1;
   }
-  struct stat info {};
-  if (fstat(fd.get(), &info) != 0) {
+  const auto info = os::DescribeOpenFile(fd.get());
+  if (!info) {
     Reject(path, std::strerror(errno));
     return -1;
   }
-  if (!S_ISREG(info.st_mode)) {
-    Reject(path, S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file");
+  if (info->kind != os::FileKind::Regular) {
+    Reject(path, info->kind == os::FileKind::Directory ? "a directory, not a file"
+                                                       : "not a regular file");
     return -1;
   }
-  if (info.st_size <= 0) {
+  if (info->size == 0) {
     Reject(path, "the file is empty");
     return -1;
   }
-  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+  if (info->size > maxBytes) {
     Reject(path, "larger than " + std::to_string(maxBytes) + " bytes");
     return -1;
   }
-  size = static_cast<std::size_t>(info.st_size);
+  size = static_cast<std::size_t>(info->size);
   return fd.release();
 }
 
@@ -89,7 +75,7 @@ bool RunTimeFiles::ReadInto(const char* path, std::size_t maxBytes, FileBytes& b
   const Descriptor fd(OpenChecked(path, maxBytes, size));
   if (fd.get() < 0) return false;
   bytes.resize(size);
-  const auto got = ReadAt(fd.get(), 0, bytes.data(), bytes.size());
+  const auto got = os::ReadAt(fd.get(), 0, bytes.data(), bytes.size());
   if (!got) {
     Reject(path, std::strerror(errno));
     bytes.clear();
@@ -140,7 +126,7 @@ std::optional<SoundFile> RunTimeFiles::OpenSound(const char* path, WavLayout* la
   Descriptor fd(OpenChecked(path, kMaxSoundBytes, size));
   if (fd.get() < 0) return std::nullopt;
   FileBytes head(std::min(size, kSoundHeadBytes));
-  const auto got = ReadAt(fd.get(), 0, head.data(), head.size());
+  const auto got = os::ReadAt(fd.get(), 0, head.data(), head.size());
   if (!got) {
     Reject(path, std::strerror(errno));
     return std::nullopt;
@@ -170,14 +156,14 @@ SoundFile::SoundFile(SoundFile&& other) noexcept
       gate_(other.gate_) {}
 
 SoundFile::~SoundFile() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0) os::CloseFile(fd_);
 }
 
 std::size_t SoundFile::ReadSamples(std::uint64_t offset, std::span<unsigned char> into) {
   if (offset >= dataLength_) return 0;
   const std::size_t wanted =
       static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), dataLength_ - offset));
-  const auto got = ReadAt(fd_, dataOffset_ + offset, into.data(), wanted);
+  const auto got = os::ReadAt(fd_, dataOffset_ + offset, into.data(), wanted);
   if (!got)
     gate_->Reject(path_.c_str(), std::strerror(errno));
   else if (*got < wanted)

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, or the
 # ones named as arguments (tools/install-deps.sh lintian fakeroot). With
-# --web, also what the browser build and its tests need (make web).
-# Does nothing when everything is already present.
+# --web, also what the browser build and its tests need (make web); with
+# --windows, what the Windows build and its tests under Wine need (make
+# windows). Does nothing when everything is already present.
 set -euo pipefail
 
 web=false
-if [ "${1:-}" = "--web" ]; then
-  web=true
-  shift
-fi
+windows=false
+case "${1:-}" in
+  --web) web=true && shift ;;
+  --windows) windows=true && shift ;;
+esac
 packages=("$@")
 [ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake pkg-config clang-format python3
@@ -27,6 +29,15 @@ if $web; then
   # page's data carries and its cutter, and the browser the tests drive.
   packages+=(emscripten dpkg-dev python3-fonttools fonts-noto-cjk chromium)
   command -v npm >/dev/null || packages+=(nodejs npm)
+fi
+
+if $windows; then
+  # MinGW-w64's GCC with the posix thread model (std::thread, std::mutex),
+  # its zlib, dpkg-source and Meson for the libraries' Debian sources, the
+  # font cutter and the face it cuts, and Wine with a display for the tests.
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    libz-mingw-w64-dev dpkg-dev meson ninja-build python3-fonttools fonts-noto-cjk sox
+    wine wine64 xvfb xdotool x11-utils imagemagick)
 fi
 
 missing=()

@@ -3,51 +3,20 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/random_draw.h"
-#include "platform/sdl/display_loss.h"
 #include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/question_box.h"
 #include "platform/sdl/sdl_kit.h"
+#include "platform/sdl/video_system.h"
 
 namespace platform::sdl {
 namespace {
-
-// The X11 message box draws its text through the C library's multibyte
-// functions, which read UTF-8 only under a UTF-8 character-type locale;
-// under "C" or a locale that is not installed the box came up empty. SDL
-// takes the locale from the environment while the box is up, so both the
-// locale and LC_ALL are switched, and put back once the box has closed.
-class Utf8CharacterTypes {
- public:
-  Utf8CharacterTypes() {
-    if (const char* current = std::setlocale(LC_CTYPE, nullptr)) previousLocale_ = current;
-    if (const char* all = std::getenv("LC_ALL")) previousAll_ = all;
-    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
-      if (std::setlocale(LC_CTYPE, name) != nullptr) {
-        setenv("LC_ALL", name, 1);
-        break;
-      }
-  }
-  ~Utf8CharacterTypes() {
-    std::setlocale(LC_CTYPE, previousLocale_.c_str());
-    if (previousAll_)
-      setenv("LC_ALL", previousAll_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-  Utf8CharacterTypes(const Utf8CharacterTypes&) = delete;
-  Utf8CharacterTypes& operator=(const Utf8CharacterTypes&) = delete;
-
- private:
-  std::string previousLocale_ = "C";
-  std::optional<std::string> previousAll_;
-};
 
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -128,35 +97,16 @@ int SdlKit::SetGraphicsBackend(int) { return running_ ? -1 : 0; }
 
 bool SdlKit::AskYesNo(const char* text, const char* caption) {
   PrepareStart();
-  // SDL can show a message box before (and without) initialising video; if
-  // it cannot show one at all, there is no display and the answer is No.
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
-  };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                               nullptr,
-                               caption ? caption : "",
-                               text ? text : "",
-                               SDL_arraysize(buttons),
-                               buttons,
-                               nullptr};
 #ifdef __EMSCRIPTEN__
   return PageAnswer();
 #endif
-  int answer = 0;
-  const Utf8CharacterTypes utf8;
-  if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
-  return answer == 1;
+  return AskInMessageBox(text ? text : "", caption ? caption : "");
 }
 
 bool SdlKit::StartVideo() {
   if (videoStarted_) return true;
-    // Without a Wayland session, probing for one only makes libwayland print
-    // an error of its own; the failure is reported below, in one line.
 #ifndef __EMSCRIPTEN__
-  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  ChooseVideoDriver();
 #endif
   videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   return videoStarted_;
@@ -191,8 +141,7 @@ bool SdlKit::StartUp(std::string& cause) {
   gl::RequestContext();
 
 #ifndef __EMSCRIPTEN__
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
-    EndGameWhenDisplayIsLost();
+  WatchDisplay(SDL_GetCurrentVideoDriver());
 #endif
   if (!OpenWindow()) {
     cause = std::string("the window could not be opened (") + SDL_GetError() + ")";

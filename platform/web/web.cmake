@@ -23,7 +23,7 @@ target_link_libraries(shionagi_web_libs INTERFACE
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp)
 # Test probes, fontconfig and X11 stay on the desktop.
-list(FILTER SDL_SOURCES EXCLUDE REGEX "/(pixel_probe|kit_files|font_finder|display_loss)\\.cpp$")
+list(FILTER SDL_SOURCES EXCLUDE REGEX "/(pixel_probe|kit_files|font_finder|display_loss|video_system_x11|[a-z_]+_windows)\\.cpp$")
 add_library(shionagi_sdl STATIC ${SDL_SOURCES})
 target_link_libraries(shionagi_sdl PUBLIC shionagi_platform shionagi_web_libs)
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_path.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -104,7 +106,7 @@ TEST_F(DataFolder, NothingFoundGivesMinusOneAndOneLineNamingThePlaces) {
 }
 
 TEST(ProgramPath, IsThisRunningProgram) {
-  const fs::path self = app::ProgramPath("ignored");
+  const fs::path self = platform::ProgramPath("ignored");
   EXPECT_TRUE(self.is_absolute());
   EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));
 }

@@ -1,10 +1,9 @@
 #include "tools/replay/frame_timing.h"
 
-#include <sys/resource.h>
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include "platform/process_usage.h"
 
 namespace tools {
 namespace {
@@ -41,23 +40,17 @@ void AppendSpan(std::string& out, const FrameTiming::Span& s) {
 
 }  // namespace
 
-double ProcessCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 FrameTiming::FrameTiming()
     : start_(Clock::now()),
       lastFlip_(start_),
-      startCpu_(ProcessCpuSeconds()),
+      startCpu_(platform::ProcessCpuSeconds()),
       lastFlipCpu_(startCpu_) {
   whole_.intervalsMs.reserve(1 << 16);
 }
 
 void FrameTiming::Flipped(bool presented, Clock::time_point shownAt) {
   const auto now = Clock::now();
-  const double cpu = ProcessCpuSeconds();
+  const double cpu = platform::ProcessCpuSeconds();
   Span* scene = scene_ >= 0 ? &scenes_[scene_] : nullptr;
   if (scene != nullptr) {
     scene->wallSeconds += Ms(now - lastFlip_) / 1000.0;
@@ -92,8 +85,6 @@ std::string FrameTiming::Json() const {
   Span whole = whole_;
   whole.wallSeconds = Ms(lastFlip_ - start_) / 1000.0;
   whole.cpuSeconds = lastFlipCpu_ - startCpu_;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   std::string out = "{\"run\":";
   AppendSpan(out, whole);
   out += ",\"scenes\":{";
@@ -105,8 +96,8 @@ std::string FrameTiming::Json() const {
     AppendSpan(out, span);
   }
   char tail[128];
-  std::snprintf(tail, sizeof tail, "},\"peakResidentKiB\":%ld,\"startMs\":%.1f}\n", usage.ru_maxrss,
-                startMs_);
+  std::snprintf(tail, sizeof tail, "},\"peakResidentKiB\":%ld,\"startMs\":%.1f}\n",
+                platform::PeakResidentKiB(), startMs_);
   return out + tail;
 }
 

@@ -41,7 +41,4 @@ class FrameTiming {
   double startMs_ = -1;
 };
 
-// Process CPU time of all threads, in seconds.
-double ProcessCpuSeconds();
-
 }  // namespace tools

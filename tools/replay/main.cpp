@@ -26,9 +26,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/allocator.h"
 #include "app/run_game.h"
 #include "game/game_progress.h"
+#include "platform/allocator.h"
 #include "platform/recording/input_script.h"
 #include "platform/recording/recording_backend.h"
 #include "platform/sdl/frame_report.h"
@@ -222,7 +222,7 @@ int RunOnSdl(const Options& o, std::vector<platform::InputEvent> events) {
 
 int main(int argc, char** argv) {
   // Memory as the game uses it, so that the timing's peak is the game's.
-  app::TuneAllocator();
+  platform::TuneAllocator();
   const Options o = Parse(argc, argv);
   auto events = ReadScript(o.input);
   if (o.sdl) return RunOnSdl(o, std::move(events));

@@ -10,61 +10,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prefix=${1:-$root/build-web/sysroot}
 work=$root/build-web/sysroot-build
-mkdir -p "$prefix" "$work/src"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 jobs=${JOBS:-2}
-
-# apt-get source needs a deb-src entry; add one beside the release's own
-# entry, from the same mirror and keyring.
-ensure_deb_src() {
-  if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    return
-  fi
-  local suite
-  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  local sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$suite" | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/shionagi-deb-src.sources >/dev/null
-  "${sudo_cmd[@]}" apt-get update -q >&2
-}
-
-# Unpacks source package $1 once; prints its folder.
-unpack() {
-  local pkg=$1
-  local dir
-  dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" -o -maxdepth 1 -type d -name "${2:-$pkg}-*" | head -n1)
-  if [ -z "$dir" ]; then
-    ensure_deb_src
-    (cd "$work/src" && apt-get source --download-only -q "$pkg" >&2 &&
-      dpkg-source -x "$(ls -t "$pkg"_*.dsc | head -n1)" >&2)
-    dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" -o -maxdepth 1 -type d -name "${2:-$pkg}-*" | head -n1)
-  fi
-  echo "$dir"
-}
-
-# build NAME SOURCE-PACKAGE [cmake options...]
-build() {
-  local name=$1 pkg=$2
-  shift 2
-  [ -f "$prefix/.built-$name" ] && return
-  local src
-  src=$(unpack "$pkg")
-  echo "== $name from $src"
-  emcmake cmake -S "$src" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" "$@" >"$work/$name.configure.log"
-  cmake --build "$work/$name" -j "$jobs" >"$work/$name.build.log"
-  cmake --install "$work/$name" >/dev/null
-  touch "$prefix/.built-$name"
-}
+configure=(emcmake cmake)
+# shellcheck source=tools/lib/sysroot.sh
+. "$root/tools/lib/sysroot.sh"
 
 # The picture check's checksums, and FreeType's (which would otherwise carry a
 # copy of its own that clashes with it at link time). zlib's own CMake wants files that Debian's
 # source leaves out (win32/), and its makefile a shared library: its few
 # sources are compiled here directly.
-if [ ! -f "$prefix/.built-zlib" ]; then
+if ! built zlib; then
   src=$(unpack zlib)
   echo "== zlib from $src"
   rm -rf "$work/zlib"
@@ -76,7 +32,7 @@ if [ ! -f "$prefix/.built-zlib" ]; then
   done
   emar rcs "$prefix/lib/libz.a" "$work/zlib"/*.o
   cp "$src/zlib.h" "$prefix/include/"
-  touch "$prefix/.built-zlib"
+  mark_built zlib
 fi
 
 build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF

@@ -1,8 +1,8 @@
-#include "app/allocator.h"
-
 #include <malloc.h>
 
-namespace app {
+#include "platform/allocator.h"
+
+namespace platform {
 
 void TuneAllocator() {
   // Scene changes free and decode music and pictures of several megabytes.
@@ -12,4 +12,4 @@ void TuneAllocator() {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-}  // namespace app
+}  // namespace platform
