@@ -80,6 +80,8 @@ class SdlKit : public Backend {
   // the canvas alone and size it to the screen's CSS pixels.
   static void PageFullScreen(bool on);
   static bool PageIsFullScreen();
+  // The game cannot start (most often, no WebGL 2): the page says so.
+  static void TellPageCannotStart();
   // The page's animation callback drives the frames (sdl_kit_browser.cpp).
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.

@@ -219,8 +219,12 @@ int SdlKit::PlatformInit() {
   if (!StartUp(cause)) {
     // The game tries twice, and the second try may well work (a display
     // that resets just then): only a second failure in a row is reported.
-    if (failedBefore_ && !failureReported_)
+    if (failedBefore_ && !failureReported_) {
       std::fprintf(stderr, "shionagi: cannot start: %s\n", OneLine(cause).c_str());
+#ifdef __EMSCRIPTEN__
+      TellPageCannotStart();
+#endif
+    }
     failureReported_ = failedBefore_;
     failedBefore_ = true;
     TearDown();

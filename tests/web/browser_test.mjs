@@ -11,7 +11,7 @@
 //   SHIONAGI_WEB_QUICK=1 leaves out the four whole routes (most of the
 //   time): the check CI runs on every change.
 import {execFileSync} from 'node:child_process';
-import {copyFileSync, cpSync, readFileSync, writeFileSync} from 'node:fs';
+import {copyFileSync, cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../tools/web/serve.mjs';
@@ -548,6 +548,8 @@ try {
       const data = readFileSync(join(broken, 'shionagi.data'));
       data.fill(0, Number(m[1]) + 40, Number(m[2]));
       writeFileSync(join(broken, 'shionagi.data'), data);
+      // The server would send the build's compressed copies of the whole file.
+      for (const copy of ['shionagi.data.br', 'shionagi.data.gz']) rmSync(join(broken, copy), {force: true});
       const {page, seen, server} = await open(broken);
       await answer(page, 'no');
       await waitFor(page, () => (Module.shionagiFrames?.updates ?? 0) > 120);
