@@ -400,6 +400,8 @@ try {
     // desktop's, drawn finer (the same picture once brought down to 640 x 480,
     // not the 640 x 480 one stretched).
     const {page, seen, server} = await open(site, {holdAt: 0, seed: 1, scale: 2});
+    // The page's loader starts the runtime once its files are in.
+    await waitFor(page, () => typeof Module.FS?.open === 'function');
     await page.evaluate(() => {
       const fs = Module.FS, open = fs.open;
       Module.shionagiOpened = [];
