@@ -99,10 +99,13 @@ web-check: web build
 # Figures of the browser build in headless Chromium (not part of test):
 # time to the first title frame, the download as gzip, and frames shown,
 # updates and GL passes per second on the title, a story step, a battle
-# with drags and a result, as JSON on stdout.
+# with drags and a result, as JSON on stdout; then over a slow line (1.6
+# Mbit/s, 150 ms) the time to the title and the bytes over the wire, and the
+# bytes of a second visit and the time to the title of one offline.
 web-bench: web
 	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/figures.mjs build-web/site
+	node tests/web/network.mjs build-web/site
 
 # The game for 64-bit Windows, cross-built with MinGW-w64: SDL2 and its
 # companions built once from Debian's sources (build-windows/sysroot), then

@@ -41,6 +41,22 @@ void Comforts::ClosePause() {
 
 bool Comforts::Update(scene::SceneId current, const scene::BaseScene& scene,
                       scene::ISceneChanger& changer) {
+  const bool taken = UpdateMenus(current, scene, changer);
+  FollowPointer();
+  return taken;
+}
+
+// The menu button stands for the keys and the right button that a finger
+// lacks; the open menu has its own way back.
+void Comforts::FollowPointer() {
+  const bool wanted = input::PointerIsFinger() && !pause_.open();
+  if (wanted == menuButtonShown_) return;
+  platform::ShowMenuButton(wanted ? 1 : 0);
+  menuButtonShown_ = wanted;
+}
+
+bool Comforts::UpdateMenus(scene::SceneId current, const scene::BaseScene& scene,
+                           scene::ISceneChanger& changer) {
   if (current != lastScene_) {
     // A scene ended: a good moment to keep the lines read in it.
     if (lastScene_ != scene::NoScene) remembered_.Save();
@@ -56,7 +72,7 @@ bool Comforts::Update(scene::SceneId current, const scene::BaseScene& scene,
 
   if (!pause_.open()) {
     const bool escape = input::KeyPressed(key::kEscape) && !scene.TakesEscape();
-    if (!escape && !input::MouseRightPressed()) return false;
+    if (!escape && !input::MouseRightPressed() && !input::MenuRequested()) return false;
     settings_ = remembered_.settings();
     pause_.Open(current == scene::Menu);
     return true;

@@ -1,5 +1,6 @@
-// What works over every scene: the pause menu (Escape or the right button),
-// full screen on F11 or Alt + Enter, the sound levels, and saving what the
+// What works over every scene: the pause menu (Escape, the right button, or
+// for a finger a two-finger tap or the platform's menu button, shown while a
+// finger is the pointer), full screen on F11 or Alt + Enter, the sound levels, and saving what the
 // game remembers when a scene ends or the menu closes.
 #pragma once
 
@@ -29,11 +30,15 @@ class Comforts final : public scene::Overlay {
   void ApplyVolume() const;
   void ToggleFullScreen() const;
   void ClosePause();
+  bool UpdateMenus(scene::SceneId current, const scene::BaseScene& scene,
+                   scene::ISceneChanger& changer);
+  void FollowPointer();
 
   game::Remembered& remembered_;
   menu::PauseMenu pause_;
   game::Settings settings_;  // as the menu shows them; remembered when it closes
   scene::SceneId lastScene_ = scene::NoScene;
+  bool menuButtonShown_ = false;
   bool quitAsked_ = false;
 };
 

@@ -56,7 +56,7 @@ void BattleScene::Draw() {
   if (s.battleOver == 1 && s.boardSettled != 0 && s.bursting == 0 && s.falling == 0)
     platform::DrawImageRotated(at::kEndCentre.x, at::kEndCentre.y, 1.0, 0.0, im.endImage, true);
 
-  if (!PointerShown()) return;
+  if (!PointerShown() || !input::PointerDrawn()) return;
   const platform::ImageHandle cursor = im.cursorImages.cells[input::MouseLeftHeld() ? 2 : 1];
   platform::DrawImage(input::MouseX() - at::kPointerHotSpot.x,
                       input::MouseY() - at::kPointerHotSpot.y, cursor, true);

@@ -33,6 +33,8 @@ int UpdateMouse() {
   Count(s.middleHoldFrames, (platform::GetMouseButtons() & platform::kMouseMiddle) != 0);
   s.wheelDelta = platform::GetMouseWheel(1);
   s.wheelTotal += s.wheelDelta;
+  s.pointerIsFinger = platform::GetPointerKind() == platform::kPointerFinger;
+  s.menuRequested = platform::GetMenuRequests(1) > 0;
   return 0;
 }
 
@@ -58,5 +60,10 @@ bool MouseInRect(double x, double y, double width, double height) {
   const double mx = State().mouseX, my = State().mouseY;
   return x <= mx && mx < x + width && y <= my && my < y + height;
 }
+
+bool PointerHovers() { return !State().pointerIsFinger; }
+bool PointerDrawn() { return !State().pointerIsFinger; }
+bool PointerIsFinger() { return State().pointerIsFinger; }
+bool MenuRequested() { return State().menuRequested; }
 
 }  // namespace input

@@ -16,6 +16,10 @@ struct InputState {
   std::int32_t middleHoldFrames = 0;
   std::int32_t wheelTotal = 0;
   std::int32_t wheelDelta = 0;
+  // A finger moved the pointer last (its taps are the left button).
+  bool pointerIsFinger = false;
+  // A finger asked for the menu this frame (two fingers, or a menu button).
+  bool menuRequested = false;
 };
 
 // The one process-wide input state.
@@ -38,5 +42,13 @@ int MouseX();
 int MouseY();
 // Half-open: x <= mouseX < x + width and y <= mouseY < y + height.
 bool MouseInRect(double x, double y, double width, double height);
+
+// What the pointer can do, for screens that a finger uses differently. A
+// finger points only while it touches: it cannot show what lies under it
+// before it presses, and no cursor is drawn for it.
+bool PointerHovers();
+bool PointerDrawn();
+bool PointerIsFinger();
+bool MenuRequested();
 
 }  // namespace input

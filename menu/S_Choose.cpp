@@ -32,11 +32,17 @@ void S_Choose::Initialize() {
 }
 
 void S_Choose::Update() {
+  // A finger points only while it touches, and its first tap on a portrait
+  // shows the profile as the mouse's hover does; the next tap on the same
+  // portrait picks it.
+  const bool hovers = input::PointerHovers();
+  if (!hovers && !input::MouseLeftHeld()) return;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (!input::MouseInRect(SlotX(i), kPortraitY, kPortraitWidth, kPortraitHeight)) continue;
+    const bool shownBefore = hovered[i];
     hovered.fill(false);
     hovered[i] = true;
-    if (input::MouseLeftPressed()) {
+    if (input::MouseLeftPressed() && (hovers || shownBefore)) {
       game::Progress().chosenCharacter = game::kCast[i].chosenAs;
       sceneChanger->ChangeScene(scene::NextScene(scene::Choose));
     }

@@ -105,11 +105,12 @@ PauseMenu::Ask PauseMenu::Update(game::Settings& s) {
   if (showingKeys_) {
     // Any click or the keys that close or act go back to the rows.
     if (enter || input::KeyPressed(key::kEscape) || input::KeyPressed(key::kSpace) ||
-        input::MouseLeftPressed() || input::MouseRightPressed())
+        input::MouseLeftPressed() || input::MouseRightPressed() || input::MenuRequested())
       showingKeys_ = false;
     return Ask::Nothing;
   }
-  if (input::KeyPressed(key::kEscape) || input::MouseRightPressed()) return Ask::Close;
+  if (input::KeyPressed(key::kEscape) || input::MouseRightPressed() || input::MenuRequested())
+    return Ask::Close;
 
   // The mouse chooses the row it moves onto; standing still it leaves the
   // keyboard's choice alone.

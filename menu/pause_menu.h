@@ -1,11 +1,11 @@
 // The pause menu over any scene: the music and effect levels, full screen,
 // whether Ctrl skips unread lines too, a page of every key and gesture, back
 // to the title, back to the game, and quitting where the platform lets the
-// game end itself. Mouse and
-// keyboard both work: Up and Down choose a row (round from the last to the
-// first), Left and Right change its value, Enter or Space or a click acts,
-// Escape or the right button closes. Its pictures are loaded the first time
-// it opens and kept.
+// game end itself. Mouse, finger and keyboard all work: Up and Down choose a
+// row (round from the last to the first), Left and Right change its value,
+// Enter or Space or a click or tap acts, Escape or the right button or a
+// finger's menu request closes. Its pictures are loaded the first time it
+// opens and kept.
 #pragma once
 
 #include <array>

@@ -74,6 +74,16 @@ int CheckedBackend::GetMousePosition(int* x, int* y) { return inner_->GetMousePo
 int CheckedBackend::GetMouseButtons() { return inner_->GetMouseButtons(); }
 int CheckedBackend::GetMouseWheel(int clear) { return inner_->GetMouseWheel(clear); }
 int CheckedBackend::IsKeyDown(int keyCode) { return inner_->IsKeyDown(keyCode); }
+int CheckedBackend::GetPointerKind() {
+  return inner_->GetPointerKind() == kPointerFinger ? kPointerFinger : kPointerMouse;
+}
+int CheckedBackend::GetMenuRequests(int clear) {
+  return inner_->GetMenuRequests(clear != 0 ? 1 : 0);
+}
+int CheckedBackend::ShowMenuButton(int show) {
+  if (!running_) return -1;
+  return inner_->ShowMenuButton(show != 0 ? 1 : 0);
+}
 
 // --- Pictures ---------------------------------------------------------------------
 

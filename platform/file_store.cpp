@@ -50,7 +50,7 @@ bool FileStore::Write(Stored what, std::string_view text) {
 #ifdef __EMSCRIPTEN__
   // The browser's files are in memory: its storage keeps them
   // (platform/web/store.js).
-  EM_ASM({ Module['shionagiPersist'](); });
+  EM_ASM({ Module['shionagiPersist'](UTF8ToString($0)); }, path.c_str());
 #endif
   return true;
 }

@@ -41,15 +41,23 @@
   X(int, IsFullScreen, (), (), -1)
 
 // --- Input -------------------------------------------------------------------
-#define PLATFORM_INPUT_OPERATIONS(X)                     \
-  X(int, GetKeyStates, (KeyStates & out), (out), -1)     \
-  /* Back-buffer pixels. */                              \
-  X(int, GetMousePosition, (int* x, int* y), (x, y), -1) \
-  /* MouseButton bits. */                                \
-  X(int, GetMouseButtons, (), (), 0)                     \
-  /* Notches since the last clearing call. */            \
-  X(int, GetMouseWheel, (int clear), (clear), 0)         \
-  X(int, IsKeyDown, (int keyCode), (keyCode), 0)
+#define PLATFORM_INPUT_OPERATIONS(X)                                           \
+  X(int, GetKeyStates, (KeyStates & out), (out), -1)                           \
+  /* Back-buffer pixels. */                                                    \
+  X(int, GetMousePosition, (int* x, int* y), (x, y), -1)                       \
+  /* MouseButton bits. */                                                      \
+  X(int, GetMouseButtons, (), (), 0)                                           \
+  /* Notches since the last clearing call. */                                  \
+  X(int, GetMouseWheel, (int clear), (clear), 0)                               \
+  X(int, IsKeyDown, (int keyCode), (keyCode), 0)                               \
+  /* PointerKind of the last pointer input. */                                 \
+  X(int, GetPointerKind, (), (), kPointerMouse)                                \
+  /* Times a finger asked for the menu (a two-finger tap, or the page's menu   \
+     button in the browser) since the last clearing call. */                   \
+  X(int, GetMenuRequests, (int clear), (clear), 0)                             \
+  /* Shows or hides the platform's own menu button for fingers (the page's, in \
+     the browser); -1 where the platform has none. */                          \
+  X(int, ShowMenuButton, (int show), (show), -1)
 
 // --- Pictures ----------------------------------------------------------------
 #define PLATFORM_PICTURE_OPERATIONS(X)                                                           \

@@ -25,6 +25,9 @@ enum BlendMode : int { kBlendNone = 0, kBlendAlpha = 1 };
 enum FontType : int { kFontTypeDefault = -1, kFontTypeNormal = 0, kFontTypeAntialiased = 2 };
 enum PlayMode : int { kPlayBackground = 1, kPlayLoop = 3 };
 enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
+// What moved the pointer last: a mouse (or pen, touchpad) or a finger on a
+// touch screen, whose taps also arrive as the left button.
+enum PointerKind : int { kPointerMouse = 0, kPointerFinger = 1 };
 
 // Key codes (scan-code numbering). The game asks only for E, S and C.
 namespace key {

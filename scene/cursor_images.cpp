@@ -9,6 +9,7 @@ void CursorImages::Load(SceneResources& resources) {
 }
 
 void CursorImages::DrawPointer() const {
+  if (!input::PointerDrawn()) return;
   platform::DrawImage(input::MouseX(), input::MouseY(), cells[0], true);
 }
 

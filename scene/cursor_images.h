@@ -13,7 +13,7 @@ struct CursorImages {
   std::array<platform::ImageHandle, 3> cells{};
 
   void Load(SceneResources& resources);
-  // Cell 0 with its top-left corner at the mouse.
+  // Cell 0 with its top-left corner at the mouse; nothing under a finger.
   void DrawPointer() const;
 };
 

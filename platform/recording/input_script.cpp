@@ -86,6 +86,15 @@ std::vector<InputEvent> ParseInputScript(std::istream& in) {
       need(1);
       e.kind = InputEvent::Kind::Wheel;
       if (!ParseInt(w[2], e.a)) throw ScriptError(lineNo, "bad wheel count");
+    } else if (name == "pointer") {
+      need(1);
+      e.kind = InputEvent::Kind::Pointer;
+      if (w[2] != "mouse" && w[2] != "finger")
+        throw ScriptError(lineNo, "pointer must be mouse or finger");
+      e.a = w[2] == "finger" ? kPointerFinger : kPointerMouse;
+    } else if (name == "menu") {
+      need(0);
+      e.kind = InputEvent::Kind::Menu;
     } else if (name == "close") {
       need(0);
       e.kind = InputEvent::Kind::Close;
@@ -109,6 +118,8 @@ void ScriptedInput::Apply(const InputEvent& e) {
     case K::KeyUp: keys[static_cast<std::size_t>(e.a & 0xff)] = 0; break;
     case K::Wheel: wheel += e.a; break;
     case K::Close: closeRequested = true; break;
+    case K::Pointer: pointer = e.a; break;
+    case K::Menu: ++menuRequests; break;
   }
 }
 

@@ -3,9 +3,12 @@
 // event takes effect in its frame's input refresh and holds until changed.
 //
 //   move X Y | down L|R|M | up L|R|M | key NAME down|up | wheel N | close
+//   | pointer mouse|finger | menu
 //
-// NAME is a letter A to Z or a key code number. Blank lines and lines
-// starting with '#' are ignored.
+// NAME is a letter A to Z or a key code number. `pointer` says what moves the
+// pointer from then on (a finger's taps are the left button); `menu` is a
+// finger's request for the menu. Blank lines and lines starting with '#' are
+// ignored.
 #pragma once
 
 #include <istream>
@@ -18,10 +21,10 @@
 namespace platform {
 
 struct InputEvent {
-  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Wheel, Close };
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Wheel, Close, Pointer, Menu };
   int frame = 0;
   Kind kind = Kind::Move;
-  int a = 0;  // x, button bit, key code or wheel notches
+  int a = 0;  // x, button bit, key code, wheel notches or PointerKind
   int b = 0;  // y
 };
 
@@ -29,6 +32,8 @@ struct InputEvent {
 struct ScriptedInput {
   KeyStates keys{};
   int mouseX = 0, mouseY = 0, buttons = 0, wheel = 0;
+  int pointer = kPointerMouse;
+  int menuRequests = 0;
   bool closeRequested = false;
 
   void Apply(const InputEvent& e);

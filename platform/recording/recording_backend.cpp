@@ -171,6 +171,16 @@ int RecordingBackend::GetMouseWheel(int clear) {
 int RecordingBackend::IsKeyDown(int keyCode) {
   return keyCode >= 0 && keyCode < 256 && input_.keys[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }
+int RecordingBackend::GetPointerKind() { return input_.pointer; }
+int RecordingBackend::GetMenuRequests(int clear) {
+  const int n = input_.menuRequests;
+  if (clear) input_.menuRequests = 0;
+  return n;
+}
+int RecordingBackend::ShowMenuButton(int show) {
+  Add("ShowMenuButton").Set("show", show);
+  return 0;
+}
 
 // --- Pictures ---------------------------------------------------------------------
 

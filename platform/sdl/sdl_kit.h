@@ -69,6 +69,18 @@ class SdlKit : public Backend {
   // A seed the page's tests set (Module.shionagiSeed) to deal the boards the
   // desktop's replay tool deals with the same seed.
   static std::optional<unsigned> PageSeed();
+  // Shows or hides the page's menu button for fingers.
+  static void PageMenuButton(bool show);
+  // The canvas's backing store, which the page sizes to its CSS size in
+  // device pixels (SDL reports the window's size there).
+  static void PageCanvasSize(int* width, int* height);
+  // The page's stage (the canvas and the page's controls over it) in full
+  // screen or not, as はい puts it there: SDL's own full screen would take
+  // the canvas alone and size it to the screen's CSS pixels.
+  static void PageFullScreen(bool on);
+  static bool PageIsFullScreen();
+  // The game cannot start (most often, no WebGL 2): the page says so.
+  static void TellPageCannotStart();
   // The page's animation callback drives the frames (sdl_kit_browser.cpp).
   void RunFrames(const std::function<bool()>& frame) override;
   // Draws and shows the frame recorded last, for a test holding the game.
@@ -122,6 +134,8 @@ class SdlKit : public Backend {
   const Face& FaceAt(Font& font, int size);
   // The back buffer takes the window's drawable size, less the bars.
   void FollowWindowSize();
+  // The pixels the window's picture is drawn at.
+  void DrawableSize(int* width, int* height) const;
   int DrawRow(int x, int y, std::string_view text, Color color, FontHandle font);
 
   // Settings recorded before the start.

@@ -2,6 +2,7 @@
 // start-up question and drives the frames.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 
@@ -35,6 +36,33 @@ int HoldAt() {
   });
 }
 
+// A page nobody sees is quiet: its sound stops where it is (the audio
+// context suspended, which stops SDL's audio callback and the music's place
+// with it) and starts again there when the page is seen again. A page
+// leaving for the browser's back-forward cache (pagehide) is hidden too.
+void QuietWhenHidden() {
+  EM_ASM({
+    let suspended = false;
+    const audio = function() { return Module['SDL2'] && Module['SDL2'].audioContext; };
+    const hide = function() {
+      const a = audio();
+      if (!a || a.state != 'running') return;
+      suspended = true;
+      a.suspend();
+    };
+    const show = function() {
+      const a = audio();
+      if (!a || !suspended || document.hidden) return;
+      suspended = false;
+      a.resume();
+    };
+    document.addEventListener(
+        'visibilitychange', function() { document.hidden ? hide() : show(); });
+    window.addEventListener('pagehide', hide);
+    window.addEventListener('pageshow', show);
+  });
+}
+
 }  // namespace
 
 bool SdlKit::PageAnswer() {
@@ -50,11 +78,43 @@ std::optional<unsigned> SdlKit::PageSeed() {
   return static_cast<unsigned>(seed);
 }
 
+void SdlKit::PageMenuButton(bool show) {
+  EM_ASM(
+      {
+        if (typeof Module['shionagiMenuButton'] == 'function')
+          Module['shionagiMenuButton']($0 != 0);
+      },
+      show ? 1 : 0);
+}
+
+void SdlKit::PageCanvasSize(int* width, int* height) {
+  emscripten_get_canvas_element_size("#canvas", width, height);
+}
+
+void SdlKit::PageFullScreen(bool on) {
+  EM_ASM(
+      {
+        if (typeof Module['shionagiSetFullScreen'] == 'function')
+          Module['shionagiSetFullScreen']($0 != 0);
+      },
+      on ? 1 : 0);
+}
+
+bool SdlKit::PageIsFullScreen() {
+  return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+}
+
+void SdlKit::TellPageCannotStart() {
+  EM_ASM({
+    if (typeof Module['shionagiCannotStart'] == 'function') Module['shionagiCannotStart']();
+  });
+}
+
 void SdlKit::ShowHeldFrame() {
   if (!running_) return;
   renderer_->EndFrame(true);
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+  DrawableSize(&w, &h);
   renderer_->Present(w, h);
 }
 
@@ -62,9 +122,17 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
   hostPacesFrames_ = true;
   // Lives on: the main loop below never returns, so this frame is never left.
   BrowserLoop loop{this, &frame, IsTestPage(), {}};
+  QuietWhenHidden();
   emscripten_set_main_loop_arg(
       [](void* arg) {
         auto& l = *static_cast<BrowserLoop*>(arg);
+        // Hidden (SDL follows the page's visibility), the game waits as
+        // under the pause menu, and goes on from there when seen again
+        // rather than catching up the time it was away.
+        if ((SDL_GetWindowFlags(l.kit->window_.get()) & SDL_WINDOW_HIDDEN) != 0) {
+          l.schedule = {};
+          return;
+        }
         int due = l.schedule.Due(PacerClock::now());
         const int holdAt = l.testPage ? HoldAt() : -1;
         if (holdAt >= 0) {
@@ -118,4 +186,13 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
 }
 
 }  // namespace platform::sdl
+
+// The page's menu button calls this on a tap; the request reaches the game
+// through SDL's queue, in order with the finger's other events.
+extern "C" EMSCRIPTEN_KEEPALIVE void shionagi_menu_button() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  e.user.code = platform::sdl::kMenuButtonEventCode;
+  SDL_PushEvent(&e);
+}
 #endif

@@ -70,6 +70,10 @@ int SdlKit::SetWindowed(int windowed) {
 int SdlKit::SetFullScreen(int fullScreen) {
   if (!running_ || !window_) return -1;
   const bool wanted = fullScreen != 0;
+#ifdef __EMSCRIPTEN__
+  PageFullScreen(wanted);
+  return 0;
+#endif
   if (wanted == !windowed_) return 0;
   SDL_Window* window = window_.get();
   if (wanted) {
@@ -92,7 +96,13 @@ int SdlKit::SetFullScreen(int fullScreen) {
   return 0;
 }
 
-int SdlKit::IsFullScreen() { return running_ ? (windowed_ ? 0 : 1) : -1; }
+int SdlKit::IsFullScreen() {
+  if (!running_) return -1;
+#ifdef __EMSCRIPTEN__
+  return PageIsFullScreen() ? 1 : 0;  // the player may have left it by the browser's own means
+#endif
+  return windowed_ ? 0 : 1;
+}
 
 int SdlKit::SetGraphicsBackend(int) { return running_ ? -1 : 0; }
 
@@ -174,9 +184,10 @@ bool SdlKit::StartUp(std::string& cause) {
 
 bool SdlKit::OpenWindow() {
 #ifdef __EMSCRIPTEN__
-  // The canvas stays 640 x 480; the page scales it and asks for full screen
-  // itself, on the click that answers the start-up question (a browser
-  // grants full screen only from a click).
+  // The window stays 640 x 480 (the mouse's pixels); the page scales the
+  // canvas, sizes its backing store to the device's pixels, and asks for
+  // full screen itself, on the click that answers the start-up question (a
+  // browser grants full screen only from a click).
   window_.reset(
       SDL_CreateWindow(title_.c_str(), 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL));
   return window_ != nullptr;
@@ -209,8 +220,12 @@ int SdlKit::PlatformInit() {
   if (!StartUp(cause)) {
     // The game tries twice, and the second try may well work (a display
     // that resets just then): only a second failure in a row is reported.
-    if (failedBefore_ && !failureReported_)
+    if (failedBefore_ && !failureReported_) {
       std::fprintf(stderr, "shionagi: cannot start: %s\n", OneLine(cause).c_str());
+#ifdef __EMSCRIPTEN__
+      TellPageCannotStart();
+#endif
+    }
     failureReported_ = failedBefore_;
     failedBefore_ = true;
     TearDown();
@@ -267,9 +282,17 @@ int SdlKit::ProcessMessages() {
   return quit_ ? -1 : 0;
 }
 
+void SdlKit::DrawableSize(int* width, int* height) const {
+#ifdef __EMSCRIPTEN__
+  PageCanvasSize(width, height);
+  return;
+#endif
+  SDL_GL_GetDrawableSize(window_.get(), width, height);
+}
+
 void SdlKit::FollowWindowSize() {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+  DrawableSize(&w, &h);
   const ViewRect view = FitBackBuffer(w, h, kScreenWidth, kScreenHeight);
   if (!renderer_->ResizeBackBuffer(view.width, view.height)) return;
   readAheadDue_ = true;  // pictures may want other densities now
@@ -302,7 +325,7 @@ int SdlKit::FlipScreen() {
     mustRedraw_ = false;
     if (show) {
       int w = 0, h = 0;
-      SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+      DrawableSize(&w, &h);
       renderer_->Present(w, h);
       // Rasterising happens here, not in the swap, so the swap comes on
       // its deadline however long the frame took to draw.
@@ -369,6 +392,19 @@ int SdlKit::GetMouseWheel(int clear) { return input_.TakeWheel(clear != 0); }
 int SdlKit::IsKeyDown(int keyCode) {
   if (keyCode < 0 || keyCode >= 256) return 0;
   return input_.keys()[static_cast<std::size_t>(keyCode)] ? 1 : 0;
+}
+
+int SdlKit::GetPointerKind() { return input_.pointerKind(); }
+
+int SdlKit::GetMenuRequests(int clear) { return input_.TakeMenuRequests(clear != 0); }
+
+int SdlKit::ShowMenuButton([[maybe_unused]] int show) {
+  if (!running_) return -1;
+#ifdef __EMSCRIPTEN__
+  PageMenuButton(show != 0);
+  return 0;
+#endif
+  return -1;  // a window has no page around it: two fingers open the menu there
 }
 
 int SdlKit::Random(int maxInclusive) { return platform::DrawUpTo(rng_, maxInclusive); }

@@ -2,8 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace platform::sdl {
+namespace {
+
+SDL_RWops* BytesSource(const FileBytes& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool IsPlainSamples(const WavLayout& layout) { return layout.tag == 1 || layout.tag == 3; }
+
+void PutLittleEndian(FileBytes& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// Replaces a WAV file's bytes with the same sound as 16-bit PCM (what SDL
+// decodes compressed WAV data to), under a plain 44-byte header.
+bool DecodeToPlainWav(FileBytes& bytes) {
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(BytesSource(bytes), 1, &spec, &samples, &length) == nullptr) return false;
+  const std::uint32_t bits = SDL_AUDIO_BITSIZE(spec.format);
+  const std::uint32_t frameBytes = spec.channels * bits / 8;
+  FileBytes wav;
+  wav.reserve(44 + length);
+  const auto tag = [&wav](const char* four) { wav.insert(wav.end(), four, four + 4); };
+  tag("RIFF");
+  PutLittleEndian(wav, 36 + length, 4);
+  tag("WAVE");
+  tag("fmt ");
+  PutLittleEndian(wav, 16, 4);
+  PutLittleEndian(wav, 1, 2);  // PCM
+  PutLittleEndian(wav, spec.channels, 2);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.freq), 4);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.freq) * frameBytes, 4);
+  PutLittleEndian(wav, frameBytes, 2);
+  PutLittleEndian(wav, bits, 2);
+  tag("data");
+  PutLittleEndian(wav, length, 4);
+  wav.insert(wav.end(), samples, samples + length);
+  SDL_FreeWAV(samples);
+  bytes = std::move(wav);
+  return true;
+}
+
+}  // namespace
 
 bool SoundSystem::Open() {
   if (open_) return true;
@@ -249,11 +295,9 @@ int SoundSystem::PlayFile(const char* path, int mode) {
   }
   WavLayout layout;
   if (!files_.ReadSoundInto(path, nextMusicBytes_, &layout)) return -1;
-  SDL_RWops* source =
-      SDL_RWFromConstMem(nextMusicBytes_.data(), static_cast<int>(nextMusicBytes_.size()));
   // Any other looping tune is converted by the mixer into a buffer of its own.
   if (mode == kPlayLoop) {
-    ChunkPtr tune(Mix_LoadWAV_RW(source, 1));
+    ChunkPtr tune(Mix_LoadWAV_RW(BytesSource(nextMusicBytes_), 1));
     if (!tune) {
       files_.Reject(path, Mix_GetError());
       return -1;
@@ -264,8 +308,14 @@ int SoundSystem::PlayFile(const char* path, int mode) {
     return 0;
   }
   // A one-shot (a jingle, silent at both ends) streams as music, reading
-  // from the bytes as it plays.
-  MusicPtr music(Mix_LoadMUS_RW(source, 1));
+  // from the bytes as it plays. The mixer's music reader takes plain samples
+  // only: a compressed one (the IMA ADPCM of the browser's and Windows'
+  // music) is decoded into a plain WAV first.
+  if (!IsPlainSamples(layout) && !DecodeToPlainWav(nextMusicBytes_)) {
+    files_.Reject(path, SDL_GetError());
+    return -1;
+  }
+  MusicPtr music(Mix_LoadMUS_RW(BytesSource(nextMusicBytes_), 1));
   if (!music) {
     files_.Reject(path, Mix_GetError());
     return -1;

@@ -52,8 +52,9 @@ add_custom_command(OUTPUT ${WEB_DATA}/.done
   COMMENT "Preparing the browser's data" VERBATIM)
 add_custom_target(shionagi_web_data DEPENDS ${WEB_DATA}/.done)
 add_dependencies(shionagi shionagi_web_data)
+# The page is copied after the link (below): a change to it links again.
 set_target_properties(shionagi PROPERTIES LINK_DEPENDS
-  "${WEB_DATA}/.done;${CMAKE_SOURCE_DIR}/platform/web/store.js")
+  "${WEB_DATA}/.done;${CMAKE_SOURCE_DIR}/platform/web/store.js;${CMAKE_SOURCE_DIR}/platform/web/index.html")
 
 target_link_options(shionagi PRIVATE
   -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
@@ -67,9 +68,18 @@ target_link_options(shionagi PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web/library_funcs.json
   --preload-file ${WEB_DATA}/root@/)
 
-# The page and what it shows before the game runs.
-add_custom_command(TARGET shionagi POST_BUILD
+# The page and what it shows before the game runs, then the last touches
+# to the whole site (tools/web/finish-site.mjs). Made again when the game
+# is linked or a file of the page changes, without linking again.
+set(PAGE_SOURCES index.html loader.js sw.js manifest.webmanifest)
+list(TRANSFORM PAGE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/platform/web/)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site-finished.stamp
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/web/index.html ${SITE_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DATA}/favicon.png ${SITE_DIR}/favicon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DATA}/favicon.png ${WEB_DATA}/icon-192.png ${WEB_DATA}/icon-512.png
+          ${CMAKE_SOURCE_DIR}/platform/web/manifest.webmanifest ${SITE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DATA}/LICENSE-NotoSansCJK.txt ${SITE_DIR}/LICENSE-NotoSansCJK.txt
-  VERBATIM)
+  COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/finish-site.mjs ${CMAKE_SOURCE_DIR} ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site-finished.stamp
+  DEPENDS shionagi ${WEB_DATA}/.done ${PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/tools/web/finish-site.mjs
+  COMMENT "Finishing the browser's site" VERBATIM)
+add_custom_target(shionagi_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site-finished.stamp)

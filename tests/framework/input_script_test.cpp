@@ -26,8 +26,10 @@ TEST(InputScript, ParsesEveryEventKindAndSkipsCommentsAndBlanks) {
       "4 key E down\n"
       "4 key 31 up\n"
       "5 wheel -2\n"
-      "9 close\n");
-  ASSERT_EQ(events.size(), 7u);
+      "9 close\n"
+      "10 pointer finger\n"
+      "10 menu\n");
+  ASSERT_EQ(events.size(), 9u);
   EXPECT_EQ(events[0].kind, InputEvent::Kind::Move);
   EXPECT_EQ(events[0].a, 100);
   EXPECT_EQ(events[0].b, 200);
@@ -40,6 +42,9 @@ TEST(InputScript, ParsesEveryEventKindAndSkipsCommentsAndBlanks) {
   EXPECT_EQ(events[5].a, -2);
   EXPECT_EQ(events[6].kind, InputEvent::Kind::Close);
   EXPECT_EQ(events[6].frame, 9);
+  EXPECT_EQ(events[7].kind, InputEvent::Kind::Pointer);
+  EXPECT_EQ(events[7].a, platform::kPointerFinger);
+  EXPECT_EQ(events[8].kind, InputEvent::Kind::Menu);
 }
 
 TEST(InputScript, MalformedLinesNameTheirLine) {
@@ -47,6 +52,8 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
                                                {"1 move 10 x\n", 1},
                                                {"0 down L\n", 1},
                                                {"1 down X\n", 1},
+                                               {"1 pointer pen\n", 1},
+                                               {"1 menu now\n", 1},
                                                {"# ok\n2 key 256 down\n", 2},
                                                {"1 key E sideways\n", 1},
                                                {"1 jump\n", 1},

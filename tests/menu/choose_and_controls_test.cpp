@@ -59,6 +59,56 @@ TEST(CharacterIntroduction, ClickOnAPortraitPicksItsCharacterAndOpensTheFirstSto
   }
 }
 
+// A finger cannot hover: its first tap on a portrait shows the profile, the
+// second on the same portrait picks it. A lifted finger points at nothing,
+// so where it last was (the title's button, above the first portrait) shows
+// nothing either.
+TEST(CharacterIntroduction, AFingersFirstTapShowsTheProfileAndTheSecondPicks) {
+  GameHarness h(scene::Choose);
+  h.backend().Apply({0, platform::InputEvent::Kind::Pointer, platform::kPointerFinger, 0});
+  h.MoveMouse(160, 360);
+  EXPECT_STREQ(ProfileShown(h.Step()), "");
+  struct Tap {
+    int x;
+    const char* profile;
+    int chosen;
+  };
+  const Tap taps[] = {{250, "img/clioneex.png", 0},
+                      {400, "img/wooperex.png", 0},  // another portrait: its profile
+                      {420, "img/wooperex.png", 3}};
+  for (const Tap& t : taps) {
+    EXPECT_STREQ(ProfileShown(h.ClickAt(t.x, 400)), t.profile) << t.x;
+    EXPECT_EQ(h.progress().chosenCharacter, t.chosen) << t.x;
+    h.Step();
+  }
+  EXPECT_EQ(h.sceneId(), scene::Game1);
+}
+
+// No cursor is drawn while a finger is the pointer, on any screen; the first
+// mouse move brings it back.
+TEST(Cursor, NotDrawnUnderAFingerAndBackWithTheMouse) {
+  const auto cursors = [](const std::vector<platform::Record>& frame) {
+    std::size_t n = 0;
+    for (const char* cell : {"img/cursor.png#0", "img/cursor.png#1", "img/cursor.png#2"})
+      n += DrawsOf(frame, cell).size();
+    return n;
+  };
+  for (scene::SceneId id :
+       {scene::Menu, scene::Choose, scene::Game1, scene::Action1, scene::Result1, scene::Game2}) {
+    SCOPED_TRACE(id);
+    GameHarness h(id);
+    h.progress().chosenCharacter = 1;
+    h.Run(3);
+    h.MoveMouse(300, 100);
+    EXPECT_EQ(cursors(h.Step()), 1u);
+    h.backend().Apply({0, platform::InputEvent::Kind::Pointer, platform::kPointerFinger, 0});
+    EXPECT_EQ(cursors(h.Step()), 0u);
+    h.backend().Apply({0, platform::InputEvent::Kind::Pointer, platform::kPointerMouse, 0});
+    h.MoveMouse(310, 110);
+    EXPECT_EQ(cursors(h.Step()), 1u);
+  }
+}
+
 TEST(CharacterIntroduction, ClickOutsideThePortraitsDoesNothing) {
   GameHarness h(scene::Choose);
   h.Step();

@@ -106,6 +106,43 @@ TEST(PauseMenu, EscapeOrTheRightButtonOpenAndCloseItOverAnyScene) {
   }
 }
 
+// A finger has neither Escape nor a right button: the platform's menu button
+// shows while a finger is the pointer (not over the open menu), and its tap
+// or a two-finger tap opens and closes the menu; every row then works by tap.
+TEST(PauseMenu, AFingersMenuRequestOpensItAndItsRowsWorkByTap) {
+  game::Remembered remembered;
+  GameHarness h(scene::Game1);
+  h.UseComforts(remembered);
+  story_test::StartOn(h, game::Octopus);
+  const auto buttonShown = [](const std::vector<platform::Record>& frame) {
+    const auto shows = OpsNamed(frame, "ShowMenuButton");
+    return shows.empty() ? -1 : static_cast<int>(shows.back().Int("show"));
+  };
+  EXPECT_EQ(buttonShown(h.Step()), -1) << "no button for the mouse";
+  h.backend().Apply({0, InputEvent::Kind::Pointer, platform::kPointerFinger, 0});
+  EXPECT_EQ(buttonShown(h.Step()), 1);
+  EXPECT_EQ(buttonShown(h.Step()), -1) << "asked once, not every frame";
+  const int step = StoryStep(h);
+  h.backend().Apply({0, InputEvent::Kind::Menu, 0, 0});
+  EXPECT_EQ(buttonShown(h.Step()), 0) << "the open menu hides the button";
+  EXPECT_TRUE(MenuShown(h));
+  ClickRow(h, PauseMenu::Row::Music, PauseMenu::kValueMiddle - 30);
+  EXPECT_EQ(h.backend().musicVolume(), 90);
+  h.backend().Apply({0, InputEvent::Kind::Menu, 0, 0});
+  EXPECT_EQ(buttonShown(h.Step()), 1);
+  EXPECT_FALSE(MenuShown(h));
+  EXPECT_EQ(StoryStep(h), step) << "no tap reached the story";
+  // タイトルへ is a finger's way back to the title.
+  h.backend().Apply({0, InputEvent::Kind::Menu, 0, 0});
+  h.Step();
+  ClickRow(h, PauseMenu::Row::ToTitle);
+  h.Step();
+  EXPECT_EQ(h.sceneId(), scene::Menu);
+  // The mouse again: the button goes.
+  h.backend().Apply({0, InputEvent::Kind::Pointer, platform::kPointerMouse, 0});
+  EXPECT_EQ(buttonShown(h.Step()), 0);
+}
+
 // The battle under the menu stands still: its timers do not run, nothing on
 // it moves, a click on the board starts no drag; the music plays on.
 TEST(PauseMenu, ABattleUnderTheMenuStandsStill) {

@@ -246,6 +246,19 @@ TEST_F(SdlBackendTest, FileSoundNeedsAReadableFile) {
   EXPECT_EQ(kit_->StopSoundFile(), 0);
 }
 
+// The browser's and Windows' music is IMA ADPCM: the lost battle's jingle,
+// played once, must play from it as from plain samples.
+TEST_F(SdlBackendTest, ACompressedJinglePlaysOnce) {
+  const fs::path plain = dir_ / "plain.wav", compressed = dir_ / "jingle.wav";
+  fixture::WriteBytes(plain, fixture::EncodeWav(44100));
+  const std::string sox =
+      "sox -V1 '" + plain.string() + "' -e ima-adpcm '" + compressed.string() + "'";
+  ASSERT_EQ(std::system(sox.c_str()), 0) << sox;
+  EXPECT_EQ(kit_->PlaySoundFile(compressed.string().c_str(), kPlayBackground), 0);
+  EXPECT_EQ(kit_->PlaySoundFile(compressed.string().c_str(), kPlayLoop), 0);
+  EXPECT_EQ(kit_->StopSoundFile(), 0);
+}
+
 TEST_F(SdlBackendTest, RandomStaysWithinItsInclusiveRange) {
   std::array<int, 4> seen{};
   for (int i = 0; i < 400; ++i) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/sdl/input_tracker.h"
 #include "tests/platform/sdl_fixture.h"
 
 namespace platform::sdl {
@@ -126,6 +127,110 @@ TEST_F(SdlInputTest, HeldPointerFollowsEveryMotionEvent) {
   }
   Button(SDL_MOUSEBUTTONUP, 205, 175);
   EXPECT_FALSE(FrameSeesLeftHeld());
+}
+
+// Fingers, straight into the tracker (SDL would stamp pushed events with the
+// time of pushing).
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 at) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.timestamp = at;
+  return e;
+}
+SDL_Event MouseMotion(Uint32 which, Uint32 at = 5000, int x = 20) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.which = which;
+  e.motion.timestamp = at;
+  e.motion.x = x;
+  e.motion.y = 30;
+  return e;
+}
+
+// A finger is the pointer from its first touch until a mouse moves; the
+// mouse events SDL makes from the finger do not count as a mouse.
+TEST(InputTrackerFingers, AFingerIsThePointerUntilAMouseMoves) {
+  InputTracker t;
+  EXPECT_EQ(t.pointerKind(), kPointerMouse);
+  t.Handle(MouseMotion(SDL_TOUCH_MOUSEID), nullptr);
+  t.Handle(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, 100), nullptr);
+  EXPECT_EQ(t.pointerKind(), kPointerFinger);
+  t.Handle(MouseMotion(SDL_TOUCH_MOUSEID), nullptr);
+  t.Handle(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f, 150), nullptr);
+  EXPECT_EQ(t.pointerKind(), kPointerFinger);
+  // The browser's own mouse moves just after a tap are no mouse either.
+  t.Handle(MouseMotion(0, 400, 606), nullptr);
+  EXPECT_EQ(t.pointerKind(), kPointerFinger);
+  int x = 0, y = 0;
+  t.PointerInWindow(nullptr, &x, &y);
+  EXPECT_EQ(x, 20) << "the ghost does not move the pointer";
+  t.Handle(MouseMotion(0), nullptr);
+  EXPECT_EQ(t.pointerKind(), kPointerMouse);
+}
+
+// A two-finger tap asks for the menu once; a drag that a second finger
+// brushes, a second finger that comes late, and two taps one after the
+// other ask nothing.
+TEST(InputTrackerFingers, OnlyATwoFingerTapAsksForTheMenu) {
+  struct Step {
+    Uint32 type;
+    SDL_FingerID id;
+    float x;
+    Uint32 at;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    int requests;
+  };
+  const Case cases[] = {
+      {"two fingers together",
+       {{SDL_FINGERDOWN, 1, 0.2f, 0},
+        {SDL_FINGERDOWN, 2, 0.6f, 60},
+        {SDL_FINGERUP, 1, 0.2f, 120},
+        {SDL_FINGERUP, 2, 0.6f, 130}},
+       1},
+      {"a third finger adds nothing",
+       {{SDL_FINGERDOWN, 1, 0.2f, 0}, {SDL_FINGERDOWN, 2, 0.6f, 60}, {SDL_FINGERDOWN, 3, 0.8f, 70}},
+       1},
+      {"the first finger shakes a little",
+       {{SDL_FINGERDOWN, 1, 0.2f, 0},
+        {SDL_FINGERMOTION, 1, 0.21f, 30},
+        {SDL_FINGERDOWN, 2, 0.6f, 60}},
+       1},
+      {"the first finger drags",
+       {{SDL_FINGERDOWN, 1, 0.2f, 0},
+        {SDL_FINGERMOTION, 1, 0.3f, 30},
+        {SDL_FINGERDOWN, 2, 0.6f, 60}},
+       0},
+      {"the second finger comes late",
+       {{SDL_FINGERDOWN, 1, 0.2f, 0}, {SDL_FINGERDOWN, 2, 0.6f, 900}},
+       0},
+      {"one tap after another",
+       {{SDL_FINGERDOWN, 1, 0.2f, 0}, {SDL_FINGERUP, 1, 0.2f, 40}, {SDL_FINGERDOWN, 2, 0.2f, 80}},
+       0},
+  };
+  for (const Case& c : cases) {
+    InputTracker t;
+    for (const Step& s : c.steps) t.Handle(Finger(s.type, s.id, s.x, 0.5f, s.at), nullptr);
+    EXPECT_EQ(t.TakeMenuRequests(true), c.requests) << c.what;
+    EXPECT_EQ(t.TakeMenuRequests(true), 0) << c.what;
+  }
+}
+
+// The page's menu button arrives as a user event.
+TEST(InputTrackerFingers, ThePagesMenuButtonAsksForTheMenu) {
+  InputTracker t;
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  e.user.code = kMenuButtonEventCode;
+  t.Handle(e, nullptr);
+  EXPECT_EQ(t.TakeMenuRequests(false), 1);
+  EXPECT_EQ(t.TakeMenuRequests(true), 1);
+  EXPECT_EQ(t.TakeMenuRequests(true), 0);
 }
 
 }  // namespace

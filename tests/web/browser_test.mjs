@@ -11,7 +11,7 @@
 //   SHIONAGI_WEB_QUICK=1 leaves out the four whole routes (most of the
 //   time): the check CI runs on every change.
 import {execFileSync} from 'node:child_process';
-import {copyFileSync, cpSync, readFileSync, writeFileSync} from 'node:fs';
+import {copyFileSync, cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../tools/web/serve.mjs';
@@ -59,10 +59,10 @@ const browser = await puppeteer.launch({
 
 // The page as the tests open it (?test: the game reads the hooks below and
 // reports its frames), or as a player does.
-async function open(siteDir, {holdAt, seed, test = true} = {}) {
+async function open(siteDir, {holdAt, seed, test = true, scale = 1, viewport} = {}) {
   const server = await serve(siteDir);
   const page = await browser.newPage();
-  await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1, hasTouch: true});
+  await page.setViewport(viewport ?? {width: 640, height: 480, deviceScaleFactor: scale, hasTouch: true});
   const seen = watch(page);
   await page.goto(`http://127.0.0.1:${server.address().port}/${test ? '?test' : ''}`, {waitUntil: 'load'});
   if (holdAt !== undefined) await page.evaluate((n) => { Module.shionagiHoldAt = n; }, holdAt);
@@ -82,13 +82,20 @@ async function holdAt(page, n) {
 
 // --- The desktop's pictures of a scripted run --------------------------------
 // One input script for both: [frame, 'move', x, y] | [frame, 'down'] | [frame, 'up']
-// | [frame, 'touch', 'start'|'move'|'end', x, y, finger = 0]. The replay tool
-// takes the first finger's touch as the mouse it stands for on the desktop;
-// a second finger has nothing to stand for there.
+// | [frame, 'touch', 'start'|'move'|'end', x, y, finger = 0] | [frame, 'menu']
+// | [frame, 'menu-button']. The replay tool takes the first finger's touch as
+// the mouse it stands for on the desktop, told that a finger moves it; a
+// second finger has nothing to stand for there. 'menu' tells it where the
+// page's fingers ask for the menu (the page itself gets nothing from it), and
+// 'menu-button' is a tap on the page's menu button, a menu request there too.
 function replayScript(script) {
   return script.filter((e) => e[1] !== 'touch' || !e[5]).map(([f, kind, a, b, c]) => {
-    if (kind === 'touch') return a === 'end' ? `${f} up L` : a === 'start' ? `${f} move ${b} ${c}\n${f} down L` : `${f} move ${b} ${c}`;
-    return kind === 'move' ? `${f} move ${a} ${b}` : `${f} ${kind} L`;
+    if (kind === 'menu' || kind === 'menu-button') return `${f} menu`;
+    if (kind === 'touch') {
+      const finger = `${f} pointer finger\n`;
+      return finger + (a === 'end' ? `${f} up L` : a === 'start' ? `${f} move ${b} ${c}\n${f} down L` : `${f} move ${b} ${c}`);
+    }
+    return `${f} pointer mouse\n` + (kind === 'move' ? `${f} move ${a} ${b}` : `${f} ${kind} L`);
   }).join('\n') + '\n';
 }
 // The desktop's run of a script (in the display tools/web/test.sh starts),
@@ -127,12 +134,18 @@ async function feedScript(page, text) {
   }, events);
 }
 
+// Whether the page shows its menu button for fingers.
+const menuButtonShown = (page) => page.$eval('#menu-button', (b) => !b.hidden);
+
 // Plays the script into the page frame for frame: each event is queued while
 // the game is held just before the frame that is to see it. Fingers go
 // straight to DevTools (puppeteer's touchscreen knows one finger only): a
 // press or a move carries every finger down, a lift names only the finger
 // that leaves (Chromium keeps a finger down that a move merely leaves out).
+// The pictures are the game's: the page's menu button is left out of them,
+// and whether it showed is given back, by frame.
 async function play(page, script, shots, name) {
+  const buttonAt = {};
   const devtools = await page.createCDPSession();
   const fingers = new Map();
   const touch = async (phase, x, y, id = 0) => {
@@ -146,17 +159,22 @@ async function play(page, script, shots, name) {
   for (const stop of stops) {
     await holdAt(page, stop);
     if (shots.includes(stop)) {
+      buttonAt[stop] = await menuButtonShown(page);
+      await page.$eval('#menu-button', (b) => { b.style.visibility = 'hidden'; });
       await page.screenshot({path: join(work, `${name}-web-${stop}.png`),
                              clip: {x: 0, y: 0, width: 640, height: 480}});
+      await page.$eval('#menu-button', (b) => { b.style.visibility = ''; });
     }
     for (const [f, kind, a, b, c, finger] of script.filter((e) => e[0] - 1 === stop)) {
       if (kind === 'move') await page.mouse.move(a, b);
       else if (kind === 'down') await page.mouse.down();
       else if (kind === 'up') await page.mouse.up();
-      else await touch(a, b, c, finger);
+      else if (kind === 'menu-button') await page.tap('#menu-button');
+      else if (kind === 'touch') await touch(a, b, c, finger);
     }
   }
   await devtools.detach();
+  return buttonAt;
 }
 
 // Pixels of a region (WxH+X+Y) that differ by more than 10 % in a channel,
@@ -310,6 +328,175 @@ try {
     server.close();
   }
 
+  // --- A finger alone -------------------------------------------------------------
+  // The title, the character screen and the pause menu by taps only, against
+  // the desktop told the same: a finger's first tap on a portrait shows its
+  // profile and the second picks it, no cursor is drawn under a finger, two
+  // fingers and the page's menu button open the menu, taps lower the music
+  // and close the menu, and the first mouse move brings the cursor back.
+  {
+    const tap = (f, x, y) => [[f, 'touch', 'start', x, y], [f + 2, 'touch', 'end']];
+    // The pause menu's rows, 音楽 first; 戻る is the last in a page (no 終了).
+    const row = (r) => 112 + 40 * r + 10;
+    const kBack = 6;
+    // (The character screen comes at frame 161, the story at 232.)
+    const script = [...tap(60, 160, 360), ...tap(200, 300, 400), ...tap(230, 300, 400),
+                    // Two fingers on the story at once, both lifted together.
+                    [320, 'touch', 'start', 320, 300], [320, 'touch', 'start', 420, 300, 1],
+                    [320, 'menu'], [323, 'touch', 'end'], [323, 'touch', 'end', 420, 300, 1],
+                    ...tap(340, 380, row(0)), ...tap(350, 380, row(0)), ...tap(370, 200, row(kBack)),
+                    [390, 'menu-button'], ...tap(410, 200, row(kBack)),
+                    // The mouse a while after the last tap: the browser's own
+                    // moves just after one are not taken for it.
+                    [480, 'move', 330, 250]];
+    const shots = {firstTap: 210, storyStarted: 300, menuByFingers: 330, musicLowered: 360,
+                   closed: 380, menuByButton: 400, mouseAgain: 490};
+    // Where the pointer last was at each: a cursor would be drawn there.
+    const pointer = {firstTap: [300, 400], storyStarted: [300, 400], menuByFingers: [320, 300],
+                     musicLowered: [380, row(0)], closed: [200, row(kBack)], menuByButton: [200, row(kBack)],
+                     mouseAgain: [330, 250]};
+    const all = Object.values(shots);
+    const trace = desktopRun('finger', script, all, 500);
+    const at = (f) => trace[f - 1];
+    check(at(shots.firstTap).scene === 1 && at(shots.firstTap).chosenCharacter === 0 &&
+          at(shots.storyStarted).scene === 2 && at(shots.storyStarted).chosenCharacter === 2,
+          `on the desktop, the first tap on a portrait keeps the character screen and the second picks (${
+            JSON.stringify([at(shots.firstTap), at(shots.storyStarted)])})`);
+    const {page, seen, server} = await open(site, {holdAt: 0, seed: 1});
+    await answer(page, 'no');
+    const button = await play(page, script, all, 'finger');
+    const pic = (side, f) => join(work, `finger-${side}-${f}.png`);
+    for (const [name, f] of Object.entries(shots)) {
+      const d = differing(pic('web', f), pic('desktop', f));
+      // The desktop draws no cursor under a finger, and one at the mouse.
+      const [x, y] = pointer[name];
+      const c = differing(pic('web', f), pic('desktop', f), `32x32+${x}+${y}`);
+      check(d <= kTolerance && c <= 0.05,
+            `by finger: ${name} (frame ${f}) as on the desktop: ${(d * 100).toFixed(2)} % differ, ` +
+            `${(c * 100).toFixed(2)} % where a cursor would be`);
+    }
+    const rowArea = `360x36+140+${row(0) - 14}`;
+    check(differing(pic('web', shots.menuByFingers), pic('web', shots.musicLowered), rowArea) > 0.02,
+          'two taps on ◀ lower the music');
+    check(differing(pic('web', shots.menuByFingers), pic('web', shots.storyStarted)) > 0.2 &&
+          differing(pic('web', shots.closed), pic('web', shots.menuByFingers)) > 0.2 &&
+          differing(pic('web', shots.menuByButton), pic('web', shots.closed)) > 0.2,
+          'two fingers open the menu, a tap on 戻る closes it, and the menu button opens it again');
+    check(differing(pic('web', shots.mouseAgain), pic('web', shots.closed), '32x32+330+250') > 0.1,
+          'the first mouse move brings the cursor back');
+    const shown = Object.fromEntries(Object.entries(shots).map(([n, f]) => [n, button[f]]));
+    check(shown.firstTap && shown.closed && !shown.menuByFingers && !shown.menuByButton && !shown.mouseAgain,
+          `the menu button shows while a finger plays, not over the open menu nor for the mouse (${JSON.stringify(shown)})`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `playing by finger logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
+  // --- At the device's pixels, and upright on a phone ---------------------------
+  {
+    // 640 x 480 CSS pixels at two device pixels each: the canvas holds
+    // 1280 x 960, the game reads the pictures' 2x files, and the title is the
+    // desktop's, drawn finer (the same picture once brought down to 640 x 480,
+    // not the 640 x 480 one stretched).
+    const {page, seen, server} = await open(site, {holdAt: 0, seed: 1, scale: 2});
+    // The page's loader starts the runtime once its files are in.
+    await waitFor(page, () => typeof Module.FS?.open === 'function');
+    await page.evaluate(() => {
+      const fs = Module.FS, open = fs.open;
+      Module.shionagiOpened = [];
+      fs.open = function (path, ...rest) {
+        if (typeof path == 'string') Module.shionagiOpened.push(path);
+        return open.call(this, path, ...rest);
+      };
+    });
+    await answer(page, 'no');
+    desktopRun('dense', [[1, 'move', 600, 20]], [50], 60);
+    await page.mouse.move(600, 20);
+    await holdAt(page, 50);
+    const dense = join(work, 'dense-web-50.png');
+    await page.screenshot({path: dense, clip: {x: 0, y: 0, width: 640, height: 480}});
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const opened = await page.evaluate(() => Module.shionagiOpened);
+    const denser = opened.filter((p) => p.endsWith('@2x.png'));
+    check(canvas.join('x') === '1280x960' && denser.some((p) => p.endsWith('img/title@2x.png')) &&
+          !opened.some((p) => p.includes('@3x')),
+          `at two device pixels a CSS pixel the canvas holds them (${canvas.join(' x ')}) and the 2x files are read (${denser.length} of them)`);
+    const desktop = join(work, 'dense-desktop-50.png');
+    const [down, up] = [join(work, 'dense-down.png'), join(work, 'desktop-up.png')];
+    execFileSync('convert', [dense, '-resize', '640x480!', down]);
+    execFileSync('convert', [desktop, '-resize', '1280x960!', up]);
+    const same = differing(down, desktop);
+    const finer = differing(dense, up, '1280x960+0+0');
+    figures.denseTitleDiffering = same;
+    check(same <= 0.03 && finer > 0.01,
+          `the title at two device pixels is the desktop's (${(same * 100).toFixed(2)} % differ at 640 x 480) drawn finer ` +
+          `(${(finer * 100).toFixed(2)} % differ from it stretched)`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `drawing at two device pixels logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+  {
+    // A phone held upright at three device pixels a CSS pixel: the stage
+    // fills the width at up to twice the game's pixels, and a hint under it
+    // suggests turning the phone; turned, the hint goes (and the canvas
+    // follows), back upright it returns, and a tap on it puts it away.
+    const upright = {width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+    const turned = {...upright, width: 844, height: 390};
+    const {page, seen, server} = await open(site, {viewport: upright});
+    await page.waitForSelector('#no', {visible: true});
+    await page.tap('#no');
+    await waitFor(page, () => (Module.shionagiFrames?.presented ?? 0) > 30);
+    const state = () => page.evaluate(() => {
+      const hint = document.getElementById('turn-hint');
+      return {canvas: `${Module.canvas.width}x${Module.canvas.height}`, css: Module.canvas.style.width,
+              hint: !hint.hidden, below: hint.getBoundingClientRect().top >= Module.canvas.getBoundingClientRect().bottom};
+    });
+    const steps = [['upright', await state()]];
+    const turn = async (name, viewport) => {
+      await page.setViewport(viewport);
+      await new Promise((r) => setTimeout(r, 300));
+      steps.push([name, await state()]);
+    };
+    await turn('turned', turned);
+    await turn('upright again', upright);
+    await page.tap('#turn-hint');
+    steps.push(['tapped', await state()]);
+    await turn('turned and back', turned);
+    await turn('upright after the tap', upright);
+    const s = Object.fromEntries(steps);
+    check(s.upright.canvas === '1170x878' && s.upright.css === '390px' && s.upright.hint && s.upright.below &&
+          s.turned.canvas === '1280x960' && !s.turned.hint && s['upright again'].hint && !s.tapped.hint &&
+          !s['upright after the tap'].hint,
+          `upright the stage fills the width with the hint under it, gone when turned or tapped (${JSON.stringify(steps)})`);
+    // 全画面 by tap puts the stage in full screen, the menu button with it.
+    const tapAt = async (x, y) => {
+      const [px, py] = await page.evaluate((gx, gy) => {
+        const r = Module.canvas.getBoundingClientRect();
+        return [r.x + gx * r.width / 640, r.y + gy * r.height / 480];
+      }, x, y);
+      await page.touchscreen.tap(px, py);
+      await new Promise((r) => setTimeout(r, 400));
+    };
+    await tapAt(320, 100);  // the title's name: a finger plays
+    await page.tap('#menu-button');
+    await new Promise((r) => setTimeout(r, 400));
+    await tapAt(200, 112 + 40 * 2 + 10);  // 全画面
+    await tapAt(200, 112 + 40 * 6 + 10);  // 戻る
+    const full = await page.evaluate(() => ({
+      element: document.fullscreenElement?.id ?? null,
+      button: !document.getElementById('menu-button').hidden &&
+              document.fullscreenElement?.contains(document.getElementById('menu-button')),
+    }));
+    check(full.element === 'stage' && full.button,
+          `全画面 by tap puts the stage in full screen with the menu button (${JSON.stringify(full)})`);
+    check(seen.errors.length === 0 && seen.warnings.length === 0,
+          `turning the phone logs nothing (${[...seen.errors, ...seen.warnings].join(' | ')})`);
+    await page.close();
+    server.close();
+  }
+
   // --- Every route, as the desktop plays it -----------------------------------
   // The play-through test's four routes (its input and seed for each
   // character). Their battles, results and ending pictured on both sides:
@@ -363,6 +550,8 @@ try {
       const data = readFileSync(join(broken, 'shionagi.data'));
       data.fill(0, Number(m[1]) + 40, Number(m[2]));
       writeFileSync(join(broken, 'shionagi.data'), data);
+      // The server would send the build's compressed copies of the whole file.
+      for (const copy of ['shionagi.data.br', 'shionagi.data.gz']) rmSync(join(broken, copy), {force: true});
       const {page, seen, server} = await open(broken);
       await answer(page, 'no');
       await waitFor(page, () => (Module.shionagiFrames?.updates ?? 0) > 120);

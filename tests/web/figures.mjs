@@ -5,15 +5,18 @@
 // second, the GL passes per frame shown and the CPU the browser's processes
 // used. The play is the play-through test's first route (route-1.script),
 // held a while on a story step and on its first result so that both can be
-// measured.
+// measured. Each device-pixel ratio given is measured in its own page of
+// 640 x 480 CSS pixels (the canvas holds that many device pixels a CSS pixel,
+// up to two), in one browser, one after the other.
 //
-// Usage: node figures.mjs SITE-DIR   (prints JSON)
+// Usage: node figures.mjs SITE-DIR [RATIO...]   (default 1 2; prints JSON)
 import {readFileSync, readdirSync} from 'node:fs';
 import puppeteer from 'puppeteer-core';
 import {downloadGzipBytes} from './download.mjs';
 import {serve} from '../../tools/web/serve.mjs';
 
 const site = process.argv[2];
+const ratios = process.argv.length > 3 ? process.argv.slice(3).map(Number) : [1, 2];
 const figures = {};
 
 figures.downloadGzipMB = +(downloadGzipBytes(site) / 1e6).toFixed(2);
@@ -71,10 +74,12 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 });
-try {
+// The figures of one page at `ratio` device pixels a CSS pixel.
+async function measure(ratio) {
+  const out = {};
   const server = await serve(site);
   const page = await browser.newPage();
-  await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1});
+  await page.setViewport({width: 640, height: 480, deviceScaleFactor: ratio});
   // ?test: the game reports its frames to the page.
   await page.goto(`http://127.0.0.1:${server.address().port}/?test`, {waitUntil: 'load'});
   await page.evaluate((n, evs) => {
@@ -93,7 +98,8 @@ try {
   }, seed, events);
   await page.click('#no');
   await page.waitForFunction(() => Module.shionagiFrames?.presented > 0, {polling: 50});
-  figures.firstTitleFrameMs = Math.round(await page.evaluate(() => Module.shionagiFrames.firstPresentedAt));
+  out.firstTitleFrameMs = Math.round(await page.evaluate(() => Module.shionagiFrames.firstPresentedAt));
+  out.canvas = await page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
   // Samples of the counters, taken by the page at each frame callback.
   const samples = [];
   const end = stretches.result[1];
@@ -109,7 +115,7 @@ try {
     const b = [...samples].reverse().find((s) => s.updates <= to);
     const seconds = (b.at - a.at) / 1000;
     const shown = b.presented - a.presented;
-    figures[name] = {
+    out[name] = {
       fps: +(shown / seconds).toFixed(1),
       updatesPerSecond: +((b.updates - a.updates) / seconds).toFixed(1),
       glPassesPerShownFrame: shown ? +((b.glPasses - a.glPasses) / shown).toFixed(2) : 0,
@@ -118,7 +124,19 @@ try {
       cpu: Object.fromEntries(Object.keys(a.cpu).map((k) => [k, +((b.cpu[k] - a.cpu[k]) / seconds).toFixed(2)])),
     };
   }
+  await page.close();
   server.close();
+  return out;
+}
+
+try {
+  for (const ratio of ratios) figures[`ratio${ratio}`] = await measure(ratio);
+  const first = figures[`ratio${ratios[0]}`];
+  for (const ratio of ratios.slice(1)) {
+    // The battle's frames against the first ratio's.
+    figures[`ratio${ratio}`].battleFpsShare =
+        +(figures[`ratio${ratio}`].battleWithDrags.fps / first.battleWithDrags.fps).toFixed(2);
+  }
 } finally {
   await browser.close();
 }

@@ -54,6 +54,12 @@ int ScriptedSdl::GetMouseWheel(int clear) {
   return w;
 }
 
+int ScriptedSdl::GetMenuRequests(int clear) {
+  const int n = input_.menuRequests;
+  if (clear) input_.menuRequests = 0;
+  return n;
+}
+
 int ScriptedSdl::IsKeyDown(int keyCode) {
   return keyCode >= 0 && keyCode < 256 && input_.keys[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }

@@ -45,6 +45,9 @@ class ScriptedSdl : public platform::Backend {
   int GetMouseButtons() override { return input_.buttons; }
   int GetMouseWheel(int clear) override;
   int IsKeyDown(int keyCode) override;
+  int GetPointerKind() override { return input_.pointer; }
+  int GetMenuRequests(int clear) override;
+  int ShowMenuButton(int show) override { return inner_->ShowMenuButton(show); }
   int Random(int maxInclusive) override;
 
   int SetWindowTitle(const char* title) override { return inner_->SetWindowTitle(title); }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The browser tests (tests/web/browser_test.mjs) against build-web/site, with
+# The browser tests (tests/web/browser_test.mjs, page_test.mjs) against build-web/site, with
 # the desktop build's replay tool (build/game) for the pictures to match,
 # drawn in a private Xvfb as the real-window tests draw theirs.
 # puppeteer-core comes from npm as package-lock.json pins it; it downloads no
@@ -13,3 +13,6 @@ GAME_DIR=$(cd "${2:-$root/build/game}" && pwd)
 source "$root/tests/window/lib/common.bash"
 start_xvfb 1024x768
 node "$root/tests/web/browser_test.mjs" "$site" "$GAME_DIR" "$WORK"
+# The page around the game: failures said, the server, the cache and the
+# worker, a hidden tab, two tabs (tests/web/page_test.mjs).
+node "$root/tests/web/page_test.mjs" "$site" "$WORK"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser's data from the run-time folder the build made:
 #   OUT/root/{img,ShaderFiles,music,fonts}  packed into shionagi.data (no 3x pictures)
-#   OUT/favicon.png, OUT/LICENSE-NotoSansCJK.txt  served beside the page
+#   OUT/favicon.png, OUT/icon-{192,512}.png, OUT/LICENSE-NotoSansCJK.txt  served beside the page
 # Usage: web-data.sh SOURCE-ROOT GAME-DIR OUT
 set -euo pipefail
 src=$1
@@ -19,3 +19,7 @@ mkdir -p "$out/root/fonts"
 cp "$out/fonts/"*.otf "$out/fonts/LICENSE-NotoSansCJK.txt" "$out/root/fonts/"
 cp "$out/fonts/LICENSE-NotoSansCJK.txt" "$out/"
 rsvg-convert -w 64 -h 64 -o "$out/favicon.png" "$src/assets/icon/org.shionagi.Shionagi.svg"
+# The sizes a browser asks for to install the page (manifest.webmanifest).
+for size in 192 512; do
+  rsvg-convert -w $size -h $size -o "$out/icon-$size.png" "$src/assets/icon/org.shionagi.Shionagi.svg"
+done
