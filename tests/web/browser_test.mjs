@@ -13,7 +13,7 @@
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
-import puppeteer from 'puppeteer-core';
+import {launchChromium} from './chromium.mjs';
 import {serve} from '../../tools/web/serve.mjs';
 import {downloadGzipBytes} from './download.mjs';
 
@@ -48,14 +48,7 @@ function watch(page) {
   return seen;
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-         '--autoplay-policy=user-gesture-required', '--disable-background-networking',
-         '--disable-component-update', '--disable-default-apps', '--disable-sync',
-         '--no-first-run', '--metrics-recording-only', '--disable-domain-reliability'],
-});
+const browser = await launchChromium();
 
 // The page as the tests open it (?test: the game reads the hooks below and
 // reports its frames), or as a player does.

@@ -11,7 +11,7 @@
 //
 // Usage: node figures.mjs SITE-DIR [RATIO...]   (default 1 2; prints JSON)
 import {readFileSync, readdirSync} from 'node:fs';
-import puppeteer from 'puppeteer-core';
+import {launchChromium} from './chromium.mjs';
 import {downloadGzipBytes} from './download.mjs';
 import {serve} from '../../tools/web/serve.mjs';
 
@@ -70,10 +70,7 @@ function cpuSeconds(rootPid) {
   return out;
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-});
+const browser = await launchChromium();
 // The figures of one page at `ratio` device pixels a CSS pixel.
 async function measure(ratio) {
   const out = {};

@@ -8,17 +8,14 @@
 // Usage: node network.mjs SITE-DIR [SERVE-MODULE]   (prints JSON)
 import {resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import puppeteer from 'puppeteer-core';
+import {launchChromium} from './chromium.mjs';
 
 const site = process.argv[2];
 const serveModule = process.argv[3] ? pathToFileURL(resolve(process.argv[3])).href : '../../tools/web/serve.mjs';
 const {serve} = await import(serveModule);
 const kSlow = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-});
+const browser = await launchChromium();
 
 // Bytes over the wire of everything the page fetched (DevTools counts each
 // response as sent, headers and compression included).

@@ -11,7 +11,7 @@ import {cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {join} from 'node:path';
 import {brotliDecompressSync, gunzipSync} from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import {launchChromium} from './chromium.mjs';
 import {serve} from '../../tools/web/serve.mjs';
 
 const [site, work] = process.argv.slice(2);
@@ -22,14 +22,7 @@ function check(ok, what) {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-         '--autoplay-policy=user-gesture-required', '--disable-background-networking',
-         '--disable-component-update', '--disable-default-apps', '--disable-sync',
-         '--no-first-run', '--metrics-recording-only', '--disable-domain-reliability'],
-});
+const browser = await launchChromium();
 
 // A page in a browser context of its own (its own storage, caches and
 // workers), before anything of the site is loaded.

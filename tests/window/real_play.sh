@@ -34,20 +34,6 @@ start_game_for_play() {
   GAME_PID=$!
 }
 
-# Runs a condition command until it succeeds, for up to LIMIT seconds of the
-# clock (a screenshot and its reading take a good part of a second).
-poll() {
-  local cmd="$1" end=$((SECONDS + $2))
-  until eval "$cmd"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.2
-  done
-}
-
-# Whether a number is at least (ge) or below (lt) a bound.
-ge() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a >= b)}'; }
-lt() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
-
 # The game's client area as an ImageMagick crop geometry.
 client_geometry() {
   xwininfo -id "$W" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}

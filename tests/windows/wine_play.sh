@@ -30,17 +30,8 @@ rm -rf "$KEPT"
 TOLERANCE=0.01
 RESULTS=()
 
-ge() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a >= b)}'; }
-le() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.2f", b - a}'; }
-poll() {
-  local cmd="$1" end=$((SECONDS + $2))
-  until eval "$cmd"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
 
 # ---- the two games ---------------------------------------------------------
 

@@ -88,6 +88,21 @@ start_game() {
   GAME_PID=$!
 }
 
+# Runs a condition command until it succeeds, for up to $2 seconds of the
+# clock (a screenshot and its reading can take a good part of a second).
+poll() {
+  local cmd="$1" end=$((SECONDS + $2))
+  until eval "$cmd"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Whether a number is at least (ge), at most (le) or below (lt) a bound.
+ge() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a >= b)}'; }
+le() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
+lt() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
+
 # Waits up to $2 seconds (default 15) for a condition command to succeed.
 wait_for() {
   local cmd="$1" limit="${2:-15}" i
