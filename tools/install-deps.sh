@@ -26,8 +26,9 @@ packages=("$@")
 
 if $web; then
   # Emscripten, dpkg-source for the libraries' Debian sources, the font the
-  # page's data carries and its cutter, and the browser the tests drive.
-  packages+=(emscripten dpkg-dev python3-fonttools fonts-noto-cjk chromium)
+  # page's data carries and its cutter, Brotli for the site's precompressed
+  # copies, and the browser the tests drive.
+  packages+=(emscripten dpkg-dev python3-fonttools fonts-noto-cjk brotli chromium)
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 
@@ -37,7 +38,7 @@ if $windows; then
   # font cutter and the face it cuts, and Wine with a display for the tests.
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     libz-mingw-w64-dev dpkg-dev meson ninja-build python3-fonttools fonts-noto-cjk sox
-    wine wine64 xvfb xdotool x11-utils imagemagick)
+    wine wine64 xvfb xdotool x11-utils imagemagick unzip)
 fi
 
 missing=()
