@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/random_draw.h"
 #include "platform/wav_info.h"
 
 namespace platform {
+namespace {
+
+// A count the game reads, and clears when it asks to (the wheel's turns,
+// the menu requests).
+int ReadCount(int& count, int clear) { return clear ? std::exchange(count, 0) : count; }
+
+}  // namespace
 
 RecordingBackend::RecordingBackend(RecordingOptions options)
     : options_(options), rng_(options.seed) {}
@@ -163,20 +171,12 @@ int RecordingBackend::GetMousePosition(int* x, int* y) {
   return 0;
 }
 int RecordingBackend::GetMouseButtons() { return input_.buttons; }
-int RecordingBackend::GetMouseWheel(int clear) {
-  const int w = input_.wheel;
-  if (clear) input_.wheel = 0;
-  return w;
-}
+int RecordingBackend::GetMouseWheel(int clear) { return ReadCount(input_.wheel, clear); }
 int RecordingBackend::IsKeyDown(int keyCode) {
   return keyCode >= 0 && keyCode < 256 && input_.keys[static_cast<std::size_t>(keyCode)] ? 1 : 0;
 }
 int RecordingBackend::GetPointerKind() { return input_.pointer; }
-int RecordingBackend::GetMenuRequests(int clear) {
-  const int n = input_.menuRequests;
-  if (clear) input_.menuRequests = 0;
-  return n;
-}
+int RecordingBackend::GetMenuRequests(int clear) { return ReadCount(input_.menuRequests, clear); }
 int RecordingBackend::ShowMenuButton(int show) {
   Add("ShowMenuButton").Set("show", show);
   return 0;

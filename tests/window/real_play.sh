@@ -69,14 +69,6 @@ heard() { [ -n "$("$PY" "$AUDIO" starts "$SOUND" "$MUSIC/$1")" ]; }
 
 move() { xdotool mousemove --window "$W" "$1" "$2"; }
 
-# A press long enough for a slow frame to see the button held.
-click() {
-  move "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.2
-  xdotool mouseup 1
-}
 
 # ---- start -----------------------------------------------------------------
 

@@ -97,13 +97,6 @@ find_client() {
 }
 shot() { shot_root "$CX" "$CY" "$1"; }
 move() { xdotool mousemove $((CX + $1)) $((CY + $2)); }
-click() {
-  move "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.2
-  xdotool mouseup 1
-}
 wait_picture() {
   local name="$1" x="$2" y="$3" ref="$4" min="$5"
   poll 'shot "$name"; ge "$(cover "$name" "$x" "$y" "$ref")" "$min"' "$6"

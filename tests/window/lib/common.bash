@@ -103,6 +103,16 @@ ge() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a >= b)}'; }
 le() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
 lt() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
 
+# A press at (x, y) long enough for a slow frame to see the button held;
+# `move` is the script's own (its window's or the screen's coordinates).
+click() {
+  move "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
+}
+
 # Waits up to $2 seconds (default 15) for a condition command to succeed.
 wait_for() {
   local cmd="$1" limit="${2:-15}" i
