@@ -5,11 +5,10 @@
 
 namespace platform::sdl {
 
-std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawList& list, const DrawOp& op) {
+std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawOp& op, const DrawVertex* v) {
   const DrawKey& k = op.key;
   if (k.kind != DrawKind::Shader || k.vertexCount != 6) return std::nullopt;
   const ViewScale scale = op.target->scale;
-  const DrawVertex* v = list.vertices(k.firstVertex);
   LogicalQuad q;
   q.x0 = q.y0 = 1e9f;
   q.x1 = q.y1 = -1e9f;
@@ -66,12 +65,12 @@ bool CopiesWholeScreen(const DrawOp& copy) {
          r[3] == copy.target->height && r[4] == 0 && r[5] == 0;
 }
 
-std::optional<LogicalQuad> StretchedPass(const DrawList& list, const DrawOp& op) {
+std::optional<LogicalQuad> StretchedPass(const DrawOp& op, const DrawVertex* v) {
   const Surface* read = op.stages[0];
   if (op.key.kind != DrawKind::Shader || read == nullptr || !read->logicalDensity ||
       op.target->scale.unit())
     return std::nullopt;
-  return ShaderQuadInLogicalPixels(list, op);
+  return ShaderQuadInLogicalPixels(op, v);
 }
 
 }  // namespace platform::sdl

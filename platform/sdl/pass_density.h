@@ -21,11 +21,12 @@ struct LogicalQuad {
   std::array<Point2, 6> corners{};
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
-std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawList& list, const DrawOp& op);
+std::optional<LogicalQuad> ShaderQuadInLogicalPixels(const DrawOp& op, const DrawVertex* v);
 
 // The pass's rectangle when it runs at the logical density and is stretched
-// onto its target; nothing when it runs at its target's density.
-std::optional<LogicalQuad> StretchedPass(const DrawList& list, const DrawOp& op);
+// onto its target; nothing when it runs at its target's density. `v` are
+// the pass's vertices.
+std::optional<LogicalQuad> StretchedPass(const DrawOp& op, const DrawVertex* v);
 
 // Where a stretched pass runs at 640 x 480: its rectangle one pixel larger
 // on each side that has room, its texture coordinates carried on, so that

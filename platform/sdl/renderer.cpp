@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/draw_path.h"
 #include "platform/sdl/frame_plan.h"
 #include "platform/sdl/gl_dialect.h"
 #include "platform/sdl/picture_levels.h"
@@ -276,18 +277,6 @@ bool AllOpaque(const SDL_Surface& rgba) {
 }
 
 bool Whole(float v) { return v == std::floor(v); }
-
-// How a quad samples its picture. Bilinear filtering of a picture drawn
-// unscaled, unturned and on whole pixels reads texel centres only, which
-// nearest filtering gives at a lower price; a whole picture drawn smaller
-// is read from mipmaps, which average what bilinear would skip.
-//
-// In a window larger than 640 x 480 a picture drawn at its own size comes
-// from the denser file that covers the window's scale, which it shrinks by
-// at most half: bilinear filtering reads every texel there, and mipmaps
-// would only blend in a blurred level (and cost more). So there only a
-// picture drawn smaller than its own size is read from mipmaps.
-enum class Sampling { Linear, Nearest, Trilinear };
 
 // A quad (top-left, top-right, bottom-right, bottom-left) upright on whole
 // pixels whose sides span as many pixels as its texels.
@@ -734,10 +723,8 @@ void Renderer::Flush() { FlushTo(frame_.ops().size()); }
 
 void Renderer::FlushTo(std::size_t end) {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < end; ++carriedOut_) {
-    const DrawOp& op = ops[carriedOut_];
-    if (!Hidden(carriedOut_)) Execute(op, frame_.vertices(op.key.firstVertex));
-  }
+  for (; carriedOut_ < end; ++carriedOut_)
+    if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
 }
 
 void Renderer::FlushWithin(const ChangedArea& area) {
@@ -756,8 +743,7 @@ void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   for (std::size_t i = 0; i < end; ++i) {
     const PixelBox bounds = OpBounds(frame_, ops[i], backBuffer_.width, backBuffer_.height);
-    if (!Intersection(bounds, box).empty() && !Hidden(i))
-      Execute(ops[i], frame_.vertices(ops[i].key.firstVertex));
+    if (!Intersection(bounds, box).empty() && !Hidden(i)) Execute(ops[i]);
   }
 }
 
@@ -824,10 +810,6 @@ void Renderer::BlendByConstant(float alpha) {
   SetBlending(true);
 }
 
-void Renderer::UsePlainProgram(const Surface& target, const float* tint) {
-  Use(Program::Plain, target, tint);
-}
-
 void Renderer::SetBlending(bool on) {
   if (on == blending_) return;
   if (on)
@@ -849,8 +831,10 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
   }
 }
 
-void Renderer::Execute(const DrawOp& op, const DrawVertex* vertices) {
-  CarryOut(op, vertices);
+void Renderer::Execute(const DrawOp& op) {
+  const DrawVertex* v = frame_.vertices(op.key.firstVertex);
+  const PathContext at{fast_, canCopyImages_, op.target == cleared_};
+  DrawAlong(ChoosePath(op, v, at), op, v, at);
   // A copy reads its target and leaves it as it was.
   if (op.key.kind == DrawKind::Clear)
     cleared_ = op.target;
@@ -858,51 +842,72 @@ void Renderer::Execute(const DrawOp& op, const DrawVertex* vertices) {
     cleared_ = nullptr;
 }
 
-void Renderer::CarryOut(const DrawOp& op, const DrawVertex* vertices) {
-  const DrawKey& k = op.key;
-  Surface* target = op.target;
-  if (k.kind == DrawKind::Cell) {
-    if (DrawResampled(op, vertices)) return;
-    if (CopyTexels(op, vertices)) return;
-  }
-  if (k.kind != DrawKind::Copy) ++passes_;
-  switch (k.kind) {
-    case DrawKind::Clear:
-      BindForDrawing(target);
-      glClearColor(0, 0, 0, target->hasAlpha ? 0.0f : 1.0f);
+void Renderer::DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v,
+                         const PathContext& at) {
+  switch (path) {
+    case DrawPath::Clear:
+      ++passes_;
+      BindForDrawing(op.target);
+      glClearColor(0, 0, 0, op.target->hasAlpha ? 0.0f : 1.0f);
       glClear(GL_COLOR_BUFFER_BIT);
       return;
-    case DrawKind::Copy: {
-      NoteCopyCarriedOut(op);
-      const auto& r = k.rect;
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.get());
-      if (r[2] == r[6] && r[3] == r[7]) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r[4], r[5], r[0], r[1], r[2], r[3]);
-        return;
-      }
-      CopyScaled(op);
-      return;
-    }
-    case DrawKind::Cell:  // not copied: drawn like a fill
-    case DrawKind::Fill: DrawQuads(op, vertices); return;
-    case DrawKind::Shader: {
+    case DrawPath::Copy:
+    case DrawPath::CopyScaled: CopyScreen(op, path == DrawPath::CopyScaled); return;
+    case DrawPath::StretchedPass:
+      ++passes_;
       if (DrawStretchedPass(op)) return;
-      BindForDrawing(target);
-      UseShader(op, static_cast<float>(target->width), static_cast<float>(target->height),
-                1.0f / target->scale.y);
-      // The shader's own alpha is not a blend factor; the kit's opacity is.
-      if (k.opacity < 1.0f) {
-        BlendByConstant(k.opacity);
-      } else {
-        SetBlending(false);
-      }
-      Stream(frame_.vertices(k.firstVertex), k.vertexCount);
-      BlendAsUsual();
+      DrawPass(op);
       return;
-    }
+    case DrawPath::Pass:
+      ++passes_;
+      DrawPass(op);
+      return;
+    case DrawPath::Resampled:
+      // Until its copy is made, drawn as the same draw is without it.
+      if (!DrawResampled(op, v, at)) {
+        const PathContext without{at.fast.Without(FastPath::Resampled), at.canCopyImages,
+                                  at.targetCleared};
+        DrawAlong(ChoosePath(op, v, without), op, v, without);
+      }
+      return;
+    case DrawPath::TexelCopy: CopyTexels(op, v); return;
+    case DrawPath::Fill:
+    case DrawPath::DarkenedFill:
+    case DrawPath::Plain:
+    case DrawPath::Darkened:
+    case DrawPath::Filtered:
+      ++passes_;
+      DrawQuads(op, v, path);
+      return;
   }
+}
+
+void Renderer::CopyScreen(const DrawOp& op, bool scaled) {
+  NoteCopyCarriedOut(op);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, op.target->framebuffer.get());
+  if (scaled) {
+    CopyScaled(op);
+    return;
+  }
+  const auto& r = op.key.rect;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r[4], r[5], r[0], r[1], r[2], r[3]);
+}
+
+void Renderer::DrawPass(const DrawOp& op) {
+  const DrawKey& k = op.key;
+  Surface* target = op.target;
+  BindForDrawing(target);
+  UseShader(op, static_cast<float>(target->width), static_cast<float>(target->height),
+            1.0f / target->scale.y);
+  // The shader's own alpha is not a blend factor; the kit's opacity is.
+  if (k.opacity < 1.0f)
+    BlendByConstant(k.opacity);
+  else
+    SetBlending(false);
+  Stream(frame_.vertices(k.firstVertex), k.vertexCount);
+  BlendAsUsual();
 }
 
 void Renderer::CopyScaled(const DrawOp& op) {
@@ -912,7 +917,7 @@ void Renderer::CopyScaled(const DrawOp& op) {
   if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
   if (into->framebuffer && op.target->texture) {
     BindForDrawing(into);
-    UsePlainProgram(*into, kUntinted);
+    Use(Program::Plain, *into, kUntinted);
     SetBlending(false);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, op.target->texture.get());
@@ -938,12 +943,12 @@ void Renderer::CopyScaled(const DrawOp& op) {
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
+void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
   const auto sampling = static_cast<Sampling>(k.sampling);
-  // A picture of one colour gives that colour however it is sampled.
-  const bool fill = k.kind == DrawKind::Fill || FilledIn(*op.source);
+  const bool fill = path == DrawPath::Fill || path == DrawPath::DarkenedFill;
+  const bool darkened = path == DrawPath::Darkened || path == DrawPath::DarkenedFill;
   if (!fill && sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
@@ -953,36 +958,24 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices) {
     tint[1] = ((colour >> 8) & 0xff) / 255.0f;
     tint[2] = (colour & 0xff) / 255.0f;
   }
-  const bool plain = fill || (sampling == Sampling::Nearest && (k.keepAlpha || op.source->opaque));
-  // Faded over the black an opaque target is cleared to, an opaque picture
-  // is the picture darkened: drawn so, nothing is read back or blended,
-  // so the software rasteriser skips its read of the target and the blend
-  // (the title's backdrop under its fade-out). Both round the same
-  // product, to the bit.
-  const bool darkened = fast_.on(FastPath::Darkened) && plain && k.opacity < 1.0f &&
-                        target == cleared_ && !target->hasAlpha && op.source->opaque;
   if (darkened) {
     for (int c = 0; c < 3; ++c) tint[c] *= k.opacity;
     tint[3] = 1.0f;
   }
-  if (fill) {
+  if (fill)
     Use(Program::Fill, *target, tint);
-  } else if (plain) {
-    UsePlainProgram(*target, tint);
-  } else {
+  else if (path == DrawPath::Filtered)
     UseFilteringProgram(*op.source, *target, tint, k.keepAlpha,
                         k.kind == DrawKind::Cell ? vertices : nullptr);
-  }
+  else
+    Use(Program::Plain, *target, tint);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
   GLuint sampler = 0;
-  if (k.kind == DrawKind::Fill) {
+  if (k.kind == DrawKind::Fill || sampling == Sampling::Nearest)
     sampler = nearest_.get();
-  } else if (static_cast<Sampling>(k.sampling) == Sampling::Nearest) {
-    sampler = nearest_.get();
-  } else if (static_cast<Sampling>(k.sampling) == Sampling::Trilinear) {
+  else if (sampling == Sampling::Trilinear)
     sampler = trilinear_.get();
-  }
   glBindSampler(0, sampler);
   // At full opacity an opaque result replaces what is below, blended or not.
   SetBlending(!darkened && !(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
@@ -1012,8 +1005,7 @@ void Renderer::UseShader(const DrawOp& op, float targetWidth, float targetHeight
 bool Renderer::DrawStretchedPass(const DrawOp& op) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  if (!fast_.on(FastPath::StretchedPass)) return false;
-  const auto quad = StretchedPass(frame_, op);
+  const auto quad = StretchedPass(op, frame_.vertices(k.firstVertex));
   if (!quad) return false;
   const auto [at, x0, y0, x1, y1] = *quad;
 
@@ -1038,7 +1030,7 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
   // blending with it, a full-screen blend saved.
   const Surface* copy = k.opacity < 1.0f ? CopiedJustBefore(op, to) : nullptr;
   if (copy != nullptr) {
-    UsePlainProgram(stretchedPass_, kUntinted);
+    Use(Program::Plain, stretchedPass_, kUntinted);
     BlendByConstant(1.0f - k.opacity);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copy->texture.get());
@@ -1056,7 +1048,7 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
   // the software rasteriser does along its fast path for plain quads (a
   // framebuffer blit costs it a full shader pass).
   BindForDrawing(target);
-  UsePlainProgram(*target, kUntinted);
+  Use(Program::Plain, *target, kUntinted);
   if (k.opacity < 1.0f && copy == nullptr) BlendByConstant(k.opacity);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, stretchedPass_.texture.get());
@@ -1088,54 +1080,17 @@ const Surface* Renderer::CopiedJustBefore(const DrawOp& op, const ViewRect& area
   return inPlace || CopiesWholeScreen(before) ? before.source : nullptr;
 }
 
-bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* vertices) {
-  const DrawKey& k = op.key;
-  const Surface& source = *op.source;
-  const auto sampling = static_cast<Sampling>(k.sampling);
-  if (!fast_.on(FastPath::Resampled) || source.framebuffer || k.vertexCount != 6 ||
-      sampling == Sampling::Nearest)
-    return false;
-  // Faded, a picture of one colour is filled in (DrawQuads) for less than
-  // a copy of it costs to blend.
-  if (FilledIn(source) && k.opacity < 1.0f) return false;
-  // A picture drawn smaller is read from its levels, eight texels a pixel:
-  // kept as drawn, at any scale and on any fraction of a pixel, it costs a
-  // copy instead. At 640 x 480 only such draws are kept, and only where the
-  // kept texels give back exactly the pixels of the draw: alone at full
-  // strength, with its own alpha.
-  const bool shrunk = sampling == Sampling::Trilinear && k.keepAlpha && k.opacity >= 1.0f;
-  if (op.target->scale.unit() && !shrunk) return false;
+bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
+  const auto draw = Resampling(op, v, fast_);
+  const auto sampling = static_cast<Sampling>(op.key.sampling);
   // Without the sharp filter's program such a draw is filtered as any other.
-  if (sampling == Sampling::Linear && !CubicReady()) return false;
-  // Upright, left to right and top to bottom; a mirrored picture reads its
-  // texture from right to left.
-  const DrawVertex* v = vertices;
-  const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
-  if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
-        tl.y < br.y && tl.v < br.v))
-    return false;
-  const bool mirrored = tl.u > br.u;
-  const bool whole = Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y);
-  if (!whole && (!shrunk || mirrored)) return false;
-  // The box of whole device pixels the draw touches.
-  const float left = std::floor(tl.x), top = std::floor(tl.y);
-  const float right = std::ceil(br.x), bottom = std::ceil(br.y);
-  const bool inPlace = !whole || op.target->scale.unit();
-  const ResampleKey key{source.id,
-                        source.version,
-                        {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
-                        static_cast<int>(right - left),
-                        static_cast<int>(bottom - top),
-                        inPlace ? std::array<float, 4>{tl.x, tl.y, br.x, br.y}
-                                : std::array<float, 4>{0, 0, br.x - tl.x, br.y - tl.y},
-                        k.sampling,
-                        inPlace};
+  if (!draw || (sampling == Sampling::Linear && !CubicReady())) return false;
   bool makeNow = false;
-  const Surface* picture = resampled_.Find(key, makeNow);
+  const Surface* picture = resampled_.Find(draw->key, makeNow);
   if (picture == nullptr && makeNow) {
-    if (auto made = Resample(*op.source, key, *op.target)) {
+    if (auto made = Resample(*op.source, draw->key, *op.target)) {
       picture = made.get();
-      resampled_.Keep(key, op.source->weak_from_this(), std::move(made));
+      resampled_.Keep(draw->key, op.source->weak_from_this(), std::move(made));
     }
   }
   if (picture == nullptr) {
@@ -1144,19 +1099,18 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* vertices) {
     // that the picture looks the same in its first frame and the next.
     ++passes_;
     BindForDrawing(op.target);
-    const float tint[4] = {1, 1, 1, k.opacity};
-    SetBlending(!(k.opacity >= 1.0f && (!k.keepAlpha || source.opaque)));
-    DrawCubic(source, key.uv, v, *op.target, tint, k.keepAlpha);
+    const float tint[4] = {1, 1, 1, op.key.opacity};
+    SetBlending(!(op.key.opacity >= 1.0f && (!op.key.keepAlpha || op.source->opaque)));
+    DrawCubic(*op.source, draw->key.uv, v, *op.target, tint, op.key.keepAlpha);
     return true;
   }
-  const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  const auto quad = UprightQuad(left, top, right, bottom, u0, 0, u1, 1);
+  // The copy put down texel for texel, as any picture drawn one to one.
+  const float u0 = draw->mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+  const auto quad = UprightQuad(draw->left, draw->top, draw->right, draw->bottom, u0, 0, u1, 1);
   DrawOp one = op;
   one.source = const_cast<Surface*>(picture);
   one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
-  if (CopyTexels(one, quad.data())) return true;
-  ++passes_;
-  DrawQuads(one, quad.data());
+  DrawAlong(ChoosePath(one, quad.data(), at), one, quad.data(), at);
   return true;
 }
 
@@ -1246,16 +1200,8 @@ void Renderer::DrawCubic(const Surface& source, const std::array<float, 4>& uv,
   Stream(quad, 6);
 }
 
-bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
-  const DrawKey& k = op.key;
-  if (!canCopyImages_ || !fast_.on(FastPath::TexelCopy) ||
-      static_cast<Sampling>(k.sampling) != Sampling::Nearest || k.opacity < 1.0f ||
-      !op.source->opaque || op.source == op.target)
-    return false;
+void Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
   const DrawVertex &first = v[0], &last = v[2];
-  // Nearest sampling means one to one on whole pixels; left to right and top
-  // to bottom in both the picture and the target rules out a mirror.
-  if (!(first.x < last.x && first.y < last.y && first.u < last.u && first.v < last.v)) return false;
   const Surface& from = *op.source;
   const Surface& to = *op.target;
   int x = static_cast<int>(first.x), y = static_cast<int>(first.y);
@@ -1276,7 +1222,6 @@ bool Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
     x = left, y = top;
   }
   if (w > 0 && h > 0) gl::CopyImage(from.texture.get(), u, t, to.texture.get(), x, y, w, h);
-  return true;
 }
 
 void Renderer::UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,

@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/changed_area.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/draw_path.h"
 #include "platform/sdl/fast_paths.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
@@ -168,12 +169,11 @@ class Renderer {
   // Blends by `alpha` whatever alpha the source has (the kit's opacity over
   // a shader's output, or an opaque picture's).
   void BlendByConstant(float alpha);
-  // The program for texel-for-texel draws, in use for `target`.
-  void UsePlainProgram(const Surface& target, const float* tint);
-  // Carries out one operation (CarryOut) with its quads' vertices (those in
-  // the frame, or moved) and keeps `cleared_`.
-  void Execute(const DrawOp& op, const DrawVertex* vertices);
-  void CarryOut(const DrawOp& op, const DrawVertex* vertices);
+  // Draws one operation of the frame along the path the plan chooses
+  // (draw_path.h) and keeps `cleared_`.
+  void Execute(const DrawOp& op);
+  // Draws `op` with `v`, its quad or triangles, along `path`.
+  void DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v, const PathContext& at);
   // Carries out the frame's operations before `end` that touch `box`, and
   // there only; the scissor test is on.
   void DrawWithin(const PixelBox& box, std::size_t end);
@@ -181,34 +181,32 @@ class Renderer {
   bool RepeatsLast() const {
     return fast_.on(FastPath::RepeatedFrame) && lastValid_ && frame_.Repeats(last_);
   }
-  // The picture's one colour, when it is filled in with it.
-  bool FilledIn(const Surface& s) const {
-    return fast_.on(FastPath::OneColour) && s.colour.has_value();
-  }
   // The clear at `i` is painted over at once by the operation after it.
   bool Hidden(std::size_t i) const;
   // Draws the frame into the changed boxes only, the rest of the back buffer
   // holding the same pixels from the frame before.
   void FlushWithin(const ChangedArea& area);
-  // An opaque picture drawn one to one, upright and at full strength puts its
-  // texels on the target unchanged: a copy of memory does that for less than
-  // a textured pass. False when the draw is not such a one.
-  bool CopyTexels(const DrawOp& op, const DrawVertex* vertices);
+  // An opaque picture drawn one to one, as a copy of memory (DrawPath::TexelCopy).
+  void CopyTexels(const DrawOp& op, const DrawVertex* vertices);
+  // A copy of the screen into a picture, at its size or `scaled`.
+  void CopyScreen(const DrawOp& op, bool scaled);
   // A copy of the screen into a picture of another density (the title's
   // copy at 640 x 480 of a larger back buffer), filtered bilinearly on the
   // way: into a screen as a plain textured quad, which the software
   // rasteriser draws along its fast path where a framebuffer blit costs it
   // a full shader pass; into a file picture by a blit.
   void CopyScaled(const DrawOp& op);
-  // A cell or fill drawn with its quads' vertices.
-  void DrawQuads(const DrawOp& op, const DrawVertex* vertices);
+  // A cell or fill drawn with its quads' vertices along one of the quad paths.
+  void DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path);
   // A filtered draw of a picture, upright on whole device pixels, from the
   // picture resampled once to that size (resampled_pictures.h). False when
-  // the draw is not such a one or its picture is not made yet.
-  bool DrawResampled(const DrawOp& op, const DrawVertex* vertices);
+  // its picture is not made yet and the draw has no sharp filter per pixel.
+  bool DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at);
+  // A pixel shader at every device pixel of its target.
+  void DrawPass(const DrawOp& op);
   // A pixel shader's rectangle over a screen of the logical density, run at
   // 640 x 480 and stretched onto a denser target (pass_density.h). False
-  // when the draw is not such a one.
+  // when its 640 x 480 target cannot be made.
   bool DrawStretchedPass(const DrawOp& op);
   // The screen copied into by the operation just before `op`, when that copy
   // is `op`'s first texture and holds what `op` lands on over `area`.

@@ -61,7 +61,8 @@ TEST(PassDensity, OnlyAPassOverALogicalScreenOntoADenserTargetIsStretched) {
                     : c.read == Case::Dense   ? &frame.dense
                     : c.read == Case::Picture ? &frame.picture
                                               : nullptr;
-    const auto quad = StretchedPass(frame.list, frame.Pass(read, c.topRight));
+    const DrawOp& op = frame.Pass(read, c.topRight);
+    const auto quad = StretchedPass(op, frame.list.vertices(op.key.firstVertex));
     ASSERT_EQ(quad.has_value(), c.stretched) << c.what;
     if (!quad) continue;
     EXPECT_EQ(quad->x0, 1) << c.what;
@@ -77,7 +78,7 @@ TEST(PassDensity, OnlyAPassOverALogicalScreenOntoADenserTargetIsStretched) {
 TEST(PassDensity, AStretchedPassRunsOnePixelBeyondTheEdgesThatHaveRoom) {
   Frame frame(2.25f);
   const DrawOp& op = frame.Pass(&frame.logical);
-  const auto quad = StretchedPass(frame.list, op);
+  const auto quad = StretchedPass(op, frame.list.vertices(op.key.firstVertex));
   ASSERT_TRUE(quad.has_value());
   const PassRun run = RunAtLogicalDensity(*quad, frame.list.vertices(op.key.firstVertex));
   EXPECT_EQ(run.x0, 0);

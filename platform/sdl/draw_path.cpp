@@ -1,0 +1,113 @@
+#include "platform/sdl/draw_path.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/pass_density.h"
+
+namespace platform::sdl {
+namespace {
+
+bool Whole(float v) { return v == std::floor(v); }
+
+// The picture's one colour stands for its texels.
+bool FilledIn(const Surface& s, const FastPaths& fast) {
+  return fast.on(FastPath::OneColour) && s.colour.has_value();
+}
+
+// An opaque picture drawn one to one, upright and at full strength puts its
+// texels on the target unchanged. Nearest sampling means one to one on
+// whole pixels; left to right and top to bottom in both the picture and the
+// target rules out a mirror.
+bool CopiesTexels(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
+  const DrawKey& k = op.key;
+  const DrawVertex &first = v[0], &last = v[2];
+  return at.canCopyImages && at.fast.on(FastPath::TexelCopy) && k.kind == DrawKind::Cell &&
+         static_cast<Sampling>(k.sampling) == Sampling::Nearest && k.opacity >= 1.0f &&
+         op.source->opaque && op.source != op.target && first.x < last.x && first.y < last.y &&
+         first.u < last.u && first.v < last.v;
+}
+
+// A cell or fill drawn by a program over its quad.
+DrawPath QuadPath(const DrawOp& op, const PathContext& at) {
+  const DrawKey& k = op.key;
+  // A picture of one colour gives that colour however it is sampled.
+  const bool fill = k.kind == DrawKind::Fill || FilledIn(*op.source, at.fast);
+  const bool plain = fill || (static_cast<Sampling>(k.sampling) == Sampling::Nearest &&
+                              (k.keepAlpha || op.source->opaque));
+  // Faded over the black an opaque target is cleared to, an opaque picture
+  // is the picture darkened: drawn so, nothing is read back or blended, so
+  // the software rasteriser skips its read of the target and the blend.
+  // Both round the same product, to the bit.
+  const bool darkened = at.fast.on(FastPath::Darkened) && plain && k.opacity < 1.0f &&
+                        at.targetCleared && !op.target->hasAlpha && op.source->opaque;
+  if (fill) return darkened ? DrawPath::DarkenedFill : DrawPath::Fill;
+  if (plain) return darkened ? DrawPath::Darkened : DrawPath::Plain;
+  return DrawPath::Filtered;
+}
+
+}  // namespace
+
+std::optional<ResampledDraw> Resampling(const DrawOp& op, const DrawVertex* v,
+                                        const FastPaths& fast) {
+  const DrawKey& k = op.key;
+  const Surface& source = *op.source;
+  const auto sampling = static_cast<Sampling>(k.sampling);
+  if (!fast.on(FastPath::Resampled) || k.kind != DrawKind::Cell || source.framebuffer ||
+      k.vertexCount != 6 || sampling == Sampling::Nearest)
+    return std::nullopt;
+  // Faded, a picture of one colour is filled in for less than a copy of it
+  // costs to blend.
+  if (FilledIn(source, fast) && k.opacity < 1.0f) return std::nullopt;
+  // A picture drawn smaller is read from its levels, eight texels a pixel:
+  // kept as drawn, at any scale and on any fraction of a pixel, it costs a
+  // copy instead. At 640 x 480 only such draws are kept, and only where the
+  // kept texels give back exactly the pixels of the draw: alone at full
+  // strength, with its own alpha.
+  const bool shrunk = sampling == Sampling::Trilinear && k.keepAlpha && k.opacity >= 1.0f;
+  if (op.target->scale.unit() && !shrunk) return std::nullopt;
+  // Upright, left to right and top to bottom; a mirrored picture reads its
+  // texture from right to left.
+  const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
+  if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
+        tl.y < br.y && tl.v < br.v))
+    return std::nullopt;
+  ResampledDraw d;
+  d.mirrored = tl.u > br.u;
+  const bool whole = Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y);
+  if (!whole && (!shrunk || d.mirrored)) return std::nullopt;
+  d.left = std::floor(tl.x), d.top = std::floor(tl.y);
+  d.right = std::ceil(br.x), d.bottom = std::ceil(br.y);
+  const bool inPlace = !whole || op.target->scale.unit();
+  d.key = {source.id,
+           source.version,
+           {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
+           static_cast<int>(d.right - d.left),
+           static_cast<int>(d.bottom - d.top),
+           inPlace ? std::array<float, 4>{tl.x, tl.y, br.x, br.y}
+                   : std::array<float, 4>{0, 0, br.x - tl.x, br.y - tl.y},
+           k.sampling,
+           inPlace};
+  return d;
+}
+
+DrawPath ChoosePath(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
+  const DrawKey& k = op.key;
+  switch (k.kind) {
+    case DrawKind::Clear: return DrawPath::Clear;
+    case DrawKind::Copy:
+      return k.rect[2] == k.rect[6] && k.rect[3] == k.rect[7] ? DrawPath::Copy
+                                                              : DrawPath::CopyScaled;
+    case DrawKind::Shader:
+      return at.fast.on(FastPath::StretchedPass) && StretchedPass(op, v) ? DrawPath::StretchedPass
+                                                                         : DrawPath::Pass;
+    case DrawKind::Cell:
+      if (Resampling(op, v, at.fast)) return DrawPath::Resampled;
+      if (CopiesTexels(op, v, at)) return DrawPath::TexelCopy;
+      return QuadPath(op, at);
+    case DrawKind::Fill: return QuadPath(op, at);
+  }
+  return DrawPath::Filtered;
+}
+
+}  // namespace platform::sdl
