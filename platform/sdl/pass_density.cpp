@@ -73,4 +73,20 @@ std::optional<LogicalQuad> StretchedPass(const DrawOp& op, const DrawVertex* v) 
   return ShaderQuadInLogicalPixels(op, v);
 }
 
+const Surface* CopyUnderPass(const DrawList& list, const DrawOp& op, const ViewRect& area) {
+  const auto& ops = list.ops();
+  if (ops.empty() || &op <= &ops.front() || &op > &ops.back()) return nullptr;
+  const DrawOp& before = *(&op - 1);
+  const auto& r = before.key.rect;
+  if (before.key.kind != DrawKind::Copy || before.target != op.target ||
+      before.source != op.stages[0])
+    return nullptr;
+  // Copied whole (at any scale), or in place and unscaled from where the
+  // shader's rectangle lands.
+  const bool inPlace = before.source->scale == op.target->scale && r[0] == r[4] && r[1] == r[5] &&
+                       r[2] == r[6] && r[3] == r[7] && r[0] <= area.x && r[1] <= area.y &&
+                       r[0] + r[2] >= area.x + area.width && r[1] + r[3] >= area.y + area.height;
+  return inPlace || CopiesWholeScreen(before) ? before.source : nullptr;
+}
+
 }  // namespace platform::sdl

@@ -42,4 +42,11 @@ PassRun RunAtLogicalDensity(const LogicalQuad& quad, const DrawVertex* v);
 // A copy of the whole of its screen into its picture's top-left corner.
 bool CopiesWholeScreen(const DrawOp& copy);
 
+// The screen copied into by the operation just before `op` (a pass in
+// `list`), when that copy is the pass's first texture and holds what the
+// pass lands on over `area` of its target: copied whole, at any density, or
+// unscaled from that place. A faded pass is then blended with it at
+// 640 x 480, and its stretch replaces what is below instead of blending.
+const Surface* CopyUnderPass(const DrawList& list, const DrawOp& op, const ViewRect& area);
+
 }  // namespace platform::sdl

@@ -311,6 +311,11 @@ Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, V
   return Sampling::Linear;
 }
 
+// At full opacity an opaque result replaces what is below, blended or not.
+bool Replaces(const DrawOp& op) {
+  return op.key.opacity >= 1.0f && (!op.key.keepAlpha || op.source->opaque);
+}
+
 }  // namespace
 
 std::string Renderer::UserVertexShaderSource() { return gl::WithHeader(kVertexBody); }
@@ -977,8 +982,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
   else if (sampling == Sampling::Trilinear)
     sampler = trilinear_.get();
   glBindSampler(0, sampler);
-  // At full opacity an opaque result replaces what is below, blended or not.
-  SetBlending(!darkened && !(k.opacity >= 1.0f && (!k.keepAlpha || op.source->opaque)));
+  SetBlending(!darkened && !Replaces(op));
   Stream(vertices, k.vertexCount);
   glBindSampler(0, 0);
 }
@@ -1007,8 +1011,7 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
   Surface* target = op.target;
   const auto quad = StretchedPass(op, frame_.vertices(k.firstVertex));
   if (!quad) return false;
-  const auto [at, x0, y0, x1, y1] = *quad;
-
+  const float x0 = quad->x0, y0 = quad->y0, x1 = quad->x1, y1 = quad->y1;
   if (stretchedPass_.width != kScreenWidth || stretchedPass_.height != kScreenHeight) {
     stretchedPass_.hasAlpha = false;
     if (!MakeTarget(stretchedPass_, kScreenWidth, kScreenHeight)) return false;
@@ -1028,56 +1031,46 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
   // reads, taken just before, what it is blended with is that copy: blended
   // here at 640 x 480, the stretch then replaces what is below instead of
   // blending with it, a full-screen blend saved.
-  const Surface* copy = k.opacity < 1.0f ? CopiedJustBefore(op, to) : nullptr;
-  if (copy != nullptr) {
-    Use(Program::Plain, stretchedPass_, kUntinted);
-    BlendByConstant(1.0f - k.opacity);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, copy->texture.get());
-    glBindSampler(0, 0);  // the texture's own bilinear filtering
-    const float cw = static_cast<float>(copy->width) / copy->scale.x;
-    const float ch = static_cast<float>(copy->height) / copy->scale.y;
-    const auto under = UprightQuad(run.x0, run.y0, run.x1, run.y1, run.x0 / cw, run.y0 / ch,
-                                   run.x1 / cw, run.y1 / ch);
-    Stream(under.data(), 6);
-    BlendAsUsual();
-    SetBlending(false);
-  }
+  const Surface* copy = k.opacity < 1.0f ? CopyUnderPass(frame_, op, to) : nullptr;
+  if (copy != nullptr) BlendCopyUnder(*copy, run, k.opacity);
   if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
-  // Stretched onto the target's pixels by a textured quad, bilinear: a copy
-  // the software rasteriser does along its fast path for plain quads (a
-  // framebuffer blit costs it a full shader pass).
-  BindForDrawing(target);
-  Use(Program::Plain, *target, kUntinted);
-  if (k.opacity < 1.0f && copy == nullptr) BlendByConstant(k.opacity);
+  StretchOnto(*target, to, *quad, copy == nullptr ? k.opacity : 1.0f);
+  ++passes_;
+  return true;
+}
+
+void Renderer::BlendCopyUnder(const Surface& copy, const PassRun& run, float opacity) {
+  Use(Program::Plain, stretchedPass_, kUntinted);
+  BlendByConstant(1.0f - opacity);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, copy.texture.get());
+  glBindSampler(0, 0);  // the texture's own bilinear filtering
+  const float cw = static_cast<float>(copy.width) / copy.scale.x;
+  const float ch = static_cast<float>(copy.height) / copy.scale.y;
+  const auto under = UprightQuad(run.x0, run.y0, run.x1, run.y1, run.x0 / cw, run.y0 / ch,
+                                 run.x1 / cw, run.y1 / ch);
+  Stream(under.data(), 6);
+  BlendAsUsual();
+  SetBlending(false);
+}
+
+void Renderer::StretchOnto(Surface& target, const ViewRect& to, const LogicalQuad& quad,
+                           float opacity) {
+  // A textured quad, bilinear: a copy the software rasteriser does along its
+  // fast path for plain quads (a framebuffer blit costs it a full shader pass).
+  BindForDrawing(&target);
+  Use(Program::Plain, target, kUntinted);
+  if (opacity < 1.0f) BlendByConstant(opacity);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, stretchedPass_.texture.get());
   glBindSampler(0, 0);  // the texture's own bilinear filtering
   const auto l = static_cast<float>(to.x), t = static_cast<float>(to.y);
   const auto r = static_cast<float>(to.x + to.width), b = static_cast<float>(to.y + to.height);
-  const float u0 = x0 / kScreenWidth, u1 = x1 / kScreenWidth;
-  const float v0 = y0 / kScreenHeight, v1 = y1 / kScreenHeight;
+  const float u0 = quad.x0 / kScreenWidth, u1 = quad.x1 / kScreenWidth;
+  const float v0 = quad.y0 / kScreenHeight, v1 = quad.y1 / kScreenHeight;
   const auto stretched = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   Stream(stretched.data(), 6);
   BlendAsUsual();
-  ++passes_;
-  return true;
-}
-
-const Surface* Renderer::CopiedJustBefore(const DrawOp& op, const ViewRect& area) const {
-  const auto& ops = frame_.ops();
-  if (ops.empty() || &op <= &ops.front() || &op > &ops.back()) return nullptr;
-  const DrawOp& before = *(&op - 1);
-  const auto& r = before.key.rect;
-  if (before.key.kind != DrawKind::Copy || before.target != op.target ||
-      before.source != op.stages[0])
-    return nullptr;
-  // Copied whole (at any scale), or in place and unscaled from where the
-  // shader's rectangle lands.
-  const bool inPlace = before.source->scale == op.target->scale && r[0] == r[4] && r[1] == r[5] &&
-                       r[2] == r[6] && r[3] == r[7] && r[0] <= area.x && r[1] <= area.y &&
-                       r[0] + r[2] >= area.x + area.width && r[1] + r[3] >= area.y + area.height;
-  return inPlace || CopiesWholeScreen(before) ? before.source : nullptr;
 }
 
 bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
@@ -1100,7 +1093,7 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathCo
     ++passes_;
     BindForDrawing(op.target);
     const float tint[4] = {1, 1, 1, op.key.opacity};
-    SetBlending(!(op.key.opacity >= 1.0f && (!op.key.keepAlpha || op.source->opaque)));
+    SetBlending(!Replaces(op));
     DrawCubic(*op.source, draw->key.uv, v, *op.target, tint, op.key.keepAlpha);
     return true;
   }

@@ -208,9 +208,11 @@ class Renderer {
   // 640 x 480 and stretched onto a denser target (pass_density.h). False
   // when its 640 x 480 target cannot be made.
   bool DrawStretchedPass(const DrawOp& op);
-  // The screen copied into by the operation just before `op`, when that copy
-  // is `op`'s first texture and holds what `op` lands on over `area`.
-  const Surface* CopiedJustBefore(const DrawOp& op, const ViewRect& area) const;
+  // What a faded pass over the copy just before it blends with, blended in
+  // at 640 x 480 (the stretch then replaces what is below).
+  void BlendCopyUnder(const Surface& copy, const PassRun& run, float opacity);
+  // The 640 x 480 pass's `quad` stretched onto `to` of the target, at `opacity`.
+  void StretchOnto(Surface& target, const ViewRect& to, const LogicalQuad& quad, float opacity);
   // `source` filtered as `key` says into a picture of the key's size.
   std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key, const Surface& target);
   // The part `uv` of `source` through the sharp filter of pictures drawn on

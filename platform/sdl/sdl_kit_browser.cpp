@@ -22,6 +22,24 @@ struct BrowserLoop {
   bool heldShown = false;
 };
 
+// The frame counts a test page reads, and the browser build's figures.
+void TellPageFrames(int updates, int presented, double glPasses) {
+  EM_ASM(
+      {
+        const f = Module['shionagiFrames'] || (Module['shionagiFrames'] = {});
+        f.updates = $0;
+        f.presented = $1;
+        f.glPasses = $2;
+        const now = performance.now();
+        if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = now;
+        // When the counts were taken, and the longest wait between
+        // two calls (past half a second the clock lets time go).
+        if (f.at) f.longestGapMs = Math.max(f.longestGapMs || 0, now - f.at);
+        f.at = now;
+      },
+      updates, presented, glPasses);
+}
+
 bool IsTestPage() {
   return EM_ASM_INT({ return new URLSearchParams(location.search).has('test') ? 1 : 0; }) != 0;
 }
@@ -165,22 +183,8 @@ void SdlKit::RunFrames(const std::function<bool()>& frame) {
         }
         l.kit->showNextFrame_ = true;
         if (!l.testPage) return;
-        // Read by the page's tests and the browser build's figures.
-        EM_ASM(
-            {
-              const f = Module['shionagiFrames'] || (Module['shionagiFrames'] = {});
-              f.updates = $0;
-              f.presented = $1;
-              f.glPasses = $2;
-              const now = performance.now();
-              if ($1 > 0 && !f.firstPresentedAt) f.firstPresentedAt = now;
-              // When the counts were taken, and the longest wait between
-              // two calls (past half a second the clock lets time go).
-              if (f.at) f.longestGapMs = Math.max(f.longestGapMs || 0, now - f.at);
-              f.at = now;
-            },
-            l.frames, l.kit->frameReport_.presentedFrames,
-            static_cast<double>(l.kit->renderer_->passes()));
+        TellPageFrames(l.frames, l.kit->frameReport_.presentedFrames,
+                       static_cast<double>(l.kit->renderer_->passes()));
       },
       &loop, 0, 1);
 }

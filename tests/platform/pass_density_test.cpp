@@ -98,5 +98,43 @@ TEST(PassDensity, AStretchedPassRunsOnePixelBeyondTheEdgesThatHaveRoom) {
   }
 }
 
+// A faded pass blends at 640 x 480 with the copy it reads only when that
+// copy is the operation just before it, of its own target, whole.
+TEST(PassDensity, AFadedPassBlendsWithTheCopyJustBeforeItOnly) {
+  struct Case {
+    const char* what;
+    bool wholeCopy, sameTarget, somethingBetween, expected;
+  };
+  const Case cases[] = {
+      {"the title's copy and ripple", true, true, false, true},
+      {"a copy of part of the screen, scaled", false, true, false, false},
+      {"a copy of another screen", true, false, false, false},
+      {"a draw between the copy and the pass", true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    Frame frame(2.25f);
+    DrawOp copy;
+    copy.target = c.sameTarget ? &frame.back : &frame.dense;
+    copy.source = &frame.logical;
+    copy.key.kind = DrawKind::Copy;
+    const int w = copy.target->width - (c.wholeCopy ? 0 : 9), h = copy.target->height;
+    copy.key.rect = {0, 0, w, h, 0, 0, 640, 480};
+    frame.list.Add(copy);
+    if (c.somethingBetween) {
+      DrawOp box;
+      box.target = &frame.back;
+      box.key.kind = DrawKind::Fill;
+      frame.list.Add(box);
+    }
+    frame.Pass(&frame.logical);
+    const DrawOp& pass = frame.list.ops().back();
+    const Surface* under = CopyUnderPass(frame.list, pass, {2, 2, 1438, 1078});
+    EXPECT_EQ(under, c.expected ? &frame.logical : nullptr) << c.what;
+  }
+  // A pass with nothing before it reads no copy.
+  Frame frame(2.25f);
+  EXPECT_EQ(CopyUnderPass(frame.list, frame.Pass(&frame.logical), {2, 2, 1438, 1078}), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::sdl
