@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -72,6 +73,13 @@ constexpr std::array<DrawVertex, 6> UprightQuad(float l, float t, float r, float
            {r, b, u1, v1},
            {l, b, u0, v1}}};
 }
+
+// A quad kept as UprightQuad keeps one: its sides along the target's axes.
+inline bool Upright(const DrawVertex* v) {
+  return v[0].y == v[1].y && v[5].y == v[2].y && v[0].x == v[5].x && v[1].x == v[2].x;
+}
+
+inline bool Whole(float v) { return v == std::floor(v); }
 
 // The operation itself: its key plus what carrying it out needs.
 struct DrawOp {

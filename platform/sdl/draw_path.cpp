@@ -8,8 +8,6 @@
 namespace platform::sdl {
 namespace {
 
-bool Whole(float v) { return v == std::floor(v); }
-
 // The picture's one colour stands for its texels.
 bool FilledIn(const Surface& s, const FastPaths& fast) {
   return fast.on(FastPath::OneColour) && s.colour.has_value();
@@ -68,10 +66,8 @@ std::optional<ResampledDraw> Resampling(const DrawOp& op, const DrawVertex* v,
   if (op.target->scale.unit() && !shrunk) return std::nullopt;
   // Upright, left to right and top to bottom; a mirrored picture reads its
   // texture from right to left.
-  const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
-  if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < br.x &&
-        tl.y < br.y && tl.v < br.v))
-    return std::nullopt;
+  const DrawVertex &tl = v[0], &br = v[2];
+  if (!(Upright(v) && tl.x < br.x && tl.y < br.y && tl.v < br.v)) return std::nullopt;
   ResampledDraw d;
   d.mirrored = tl.u > br.u;
   const bool whole = Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y);

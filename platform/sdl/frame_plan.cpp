@@ -15,7 +15,7 @@ bool PaintsWholeTarget(const DrawList& list, const DrawOp& op) {
   // An upright quad (vertices 0, 1, 2 and 5 are its corners) whose first
   // and third corners span the target.
   const DrawVertex* v = list.vertices(k.firstVertex);
-  if (!(v[0].y == v[1].y && v[5].y == v[2].y && v[0].x == v[5].x && v[1].x == v[2].x)) return false;
+  if (!Upright(v)) return false;
   const float right = static_cast<float>(op.target->width);
   const float bottom = static_cast<float>(op.target->height);
   return std::min(v[0].x, v[2].x) <= 0 && std::min(v[0].y, v[2].y) <= 0 &&
@@ -32,8 +32,6 @@ bool ClearHidden(const DrawList& list, std::size_t i) {
 
 namespace platform::sdl {
 namespace {
-
-bool Whole(float v) { return v == std::floor(v); }
 
 // The operation reads `target`'s pixels.
 bool Reads(const DrawList& list, std::size_t j, const Surface* target, bool drawnCopies) {
@@ -97,9 +95,8 @@ std::optional<PixelBox> ReplacedBox(const DrawList& list, std::size_t i, bool st
   const bool picture = k.kind == DrawKind::Cell || k.kind == DrawKind::Fill;
   if (!picture || k.vertexCount != 6 || k.opacity < 1.0f || (k.keepAlpha && !op.source->opaque))
     return std::nullopt;
-  const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
-  if (!(tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x) || !Whole(tl.x) ||
-      !Whole(tl.y) || !Whole(br.x) || !Whole(br.y))
+  const DrawVertex &tl = v[0], &br = v[2];
+  if (!Upright(v) || !Whole(tl.x) || !Whole(tl.y) || !Whole(br.x) || !Whole(br.y))
     return std::nullopt;
   const auto at = [](float a) { return static_cast<int>(a); };
   return Intersection({at(std::min(tl.x, br.x)), at(std::min(tl.y, br.y)), at(std::max(tl.x, br.x)),

@@ -276,8 +276,6 @@ bool AllOpaque(const SDL_Surface& rgba) {
   return true;
 }
 
-bool Whole(float v) { return v == std::floor(v); }
-
 // A quad (top-left, top-right, bottom-right, bottom-left) upright on whole
 // pixels whose sides span as many pixels as its texels.
 template <typename Corner>
