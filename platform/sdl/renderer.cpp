@@ -22,6 +22,23 @@ namespace {
 // first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
 constexpr float kUntinted[4] = {1, 1, 1, 1};
 
+// A picture drawn whole while a box of the screen is being drawn (changed
+// boxes, parts still seen): the scissor test is off for the guard's life.
+class ScissorPause {
+ public:
+  explicit ScissorPause(bool paused) : paused_(paused) {
+    if (paused_) glDisable(GL_SCISSOR_TEST);
+  }
+  ~ScissorPause() {
+    if (paused_) glEnable(GL_SCISSOR_TEST);
+  }
+  ScissorPause(const ScissorPause&) = delete;
+  ScissorPause& operator=(const ScissorPause&) = delete;
+
+ private:
+  bool paused_;
+};
+
 constexpr const char* kVertexBody = R"(in vec2 position;
 in vec2 texCoord;
 uniform vec2 targetSize;
@@ -883,7 +900,7 @@ void Renderer::DrawFromDraws(const DrawOp& copy) {
   const Surface* cleared = cleared_;
   const PixelBox* clip = clip_;
   // The picture is drawn whole, whatever box of the screen is being drawn.
-  if (clip != nullptr) glDisable(GL_SCISSOR_TEST);
+  const ScissorPause whole(clip != nullptr);
   clip_ = nullptr;
   cleared_ = nullptr;
   const auto& ops = frame_.ops();
@@ -891,7 +908,6 @@ void Renderer::DrawFromDraws(const DrawOp& copy) {
     if (!Hidden(i)) DrawInto(into, ops[i]);
   cleared_ = cleared;
   clip_ = clip;
-  if (clip != nullptr) glEnable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawInto(Surface& into, const DrawOp& op) {
@@ -993,7 +1009,7 @@ void Renderer::CopyScaled(const DrawOp& op) {
   const auto& r = op.key.rect;
   Surface* into = op.source;
   // The picture is written whole, whatever box of the screen is being drawn.
-  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  const ScissorPause whole(clip_ != nullptr);
   if (into->framebuffer && op.target->texture) {
     BindForDrawing(into);
     Use(Program::Plain, *into, kUntinted);
@@ -1019,7 +1035,6 @@ void Renderer::CopyScaled(const DrawOp& op) {
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   }
-  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path) {
@@ -1091,11 +1106,6 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
     if (!MakeTarget(stretchedPass_, kScreenWidth, kScreenHeight)) return false;
   }
   const PassRun run = RunAtLogicalDensity(*quad, frame_.vertices(k.firstVertex));
-  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
-  BindForDrawing(&stretchedPass_);
-  UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
-  SetBlending(false);
-  Stream(run.vertices.data(), 6);
   // Where it lands on the target; rows of both are stored top first.
   const ViewRect to =
       RectOnDevice(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
@@ -1106,8 +1116,15 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
   // here at 640 x 480, the stretch then replaces what is below instead of
   // blending with it, a full-screen blend saved.
   const Surface* copy = k.opacity < 1.0f ? CopyUnderPass(frame_, op, to) : nullptr;
-  if (copy != nullptr) BlendCopyUnder(*copy, run, k.opacity);
-  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
+  {
+    // The whole 640 x 480 run, whatever box of the screen is being drawn.
+    const ScissorPause whole(clip_ != nullptr);
+    BindForDrawing(&stretchedPass_);
+    UseShader(op, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 1.0f);
+    SetBlending(false);
+    Stream(run.vertices.data(), 6);
+    if (copy != nullptr) BlendCopyUnder(*copy, run, k.opacity);
+  }
   StretchOnto(*target, to, *quad, copy == nullptr ? k.opacity : 1.0f);
   ++passes_;
   return true;
@@ -1195,7 +1212,7 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
   s->opaque = source.opaque && Whole(l) && Whole(t) && Whole(r) && Whole(b);
   Assign(*s);
   // The whole picture, whatever box of the screen is being drawn.
-  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
+  const ScissorPause wholePicture(clip_ != nullptr);
   // Moved by whole pixels, a draw comes out a step different here and there;
   // one that must give its pixels to the last bit is drawn where it is, on a
   // clear picture of its target's size, and its box copied out of that.
@@ -1210,10 +1227,7 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     made = AttachFramebuffer(*s);
     glViewport(0, 0, key.width, key.height);
   }
-  if (!made) {
-    if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
-    return nullptr;
-  }
+  if (!made) return nullptr;
   const auto [u0, v0, u1, v1] = key.uv;
   const auto quad = UprightQuad(l, t, r, b, u0, v0, u1, v1);
   SetBlending(false);
@@ -1236,7 +1250,6 @@ std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& 
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(std::floor(l)),
                         static_cast<GLint>(std::floor(t)), key.width, key.height);
   }
-  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
   s->framebuffer = GlFramebuffer{};  // drawn into once, then only read
   return s;
 }
