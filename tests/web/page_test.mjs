@@ -332,6 +332,23 @@ try {
     check(newest['music-volume'] === '70' && newest['effect-volume'] === '90',
           `the newest change of a key wins (${JSON.stringify(newest)})`);
     await context.close();
+
+    // A tab that found no settings file changed only what its player
+    // changed: its first save keeps the other tab's music.
+    const fresh = await browser.createBrowserContext();
+    const [c, d] = [await fresh.newPage(), await fresh.newPage()];
+    for (const page of [c, d]) {
+      await page.bringToFront();
+      await page.goto(`${origin}/?test`);
+      await startGame(page);
+    }
+    await lower(d, 1, 3);  // D: music to 70 %
+    await lower(c, 2);  // C, which never had a file: effects to 90 %
+    const text = await c.evaluate(() => Module.FS.readFile('/store/config/shionagi/settings.txt', {encoding: 'utf8'}));
+    const firstSave = Object.fromEntries(text.split('\n').filter((l) => /^[a-z]/.test(l)).map((l) => l.split(' ')));
+    check(firstSave['music-volume'] === '70' && firstSave['effect-volume'] === '90',
+          `a tab without a file at its start wins only the keys it changed (${JSON.stringify(firstSave)})`);
+    await fresh.close();
   }
 
   server.close();
