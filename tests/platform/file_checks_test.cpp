@@ -186,7 +186,7 @@ TEST(WavCheck, MendsDataPastTheEndAndImpossibleLoops) {
   EXPECT_EQ(std::string(stub.begin() + 12, stub.begin() + 16), "JUNK");
 }
 
-// The browser's music: IMA ADPCM in 1024-byte stereo blocks of 1017 frames.
+// IMA ADPCM in 1024-byte stereo blocks of 1017 frames, as sox writes it.
 TEST(WavCheck, TakesImaAdpcmInWholeBlocks) {
   const Bytes pcm = fixture::EncodeWav(512);  // 2048 bytes of data: two blocks
   auto adpcm = [&](std::uint32_t bits, std::uint32_t block) {
