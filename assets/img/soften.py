@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Softens a picture rendered at a fractional density: soften.py IN.png OUT.png SIGMA
 
-rsvg-convert renders a picture at a quarter of its size with edges exactly
-as sharp as at full size, a pixel's coverage and nothing more. Drawn shrunk
-from its full-size file, the same picture was always prefiltered over a few
-texels, and text strokes a few pixels wide look right only so. A gaussian of
-SIGMA pixels (a fraction of one) gives the small file that prefilter back.
+rsvg-convert renders a picture at a fraction of its size with every edge as
+hard as a pixel's coverage makes it. Drawn shrunk from its full-size file
+through mipmaps, as the title's buttons long were, the same picture is
+prefiltered over a few texels and looks softer. A gaussian of SIGMA pixels
+(a fraction of one) gives the small file that softness, so that the buttons
+look as they always have.
 
 Colours are weighted by their alpha, as a filter of premultiplied texels
 weighs them: the clear texels around a picture (black in the files) give no
