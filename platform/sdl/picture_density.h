@@ -1,13 +1,13 @@
 // A picture file "img/NAME.png" comes with the same picture rendered at
 // other densities: "img/NAME@2x.png" and "img/NAME@3x.png" at two and three
-// times its size for every picture, and, for a picture the game draws
-// smaller than its own size, "img/NAME@0.5x.png" and "img/NAME@0.25x.png"
-// at a half and a quarter (the asset build's list of shrunk pictures,
-// assets/CMakeLists.txt, says which). A draw reads the least dense of the
-// files a picture has that still has a texel for every pixel it covers on
-// screen: a denser one costs memory and time to read and is shrunk by more
-// than bilinear filtering reads, a less dense one would be stretched and
-// blurred. So no draw shrinks the file it reads by more than half.
+// times its size, or, for a picture the game only draws smaller than its own
+// size, "img/NAME@0.5x.png" and "img/NAME@0.25x.png" at a half and a quarter
+// (the asset build's list of shrunk pictures, assets/CMakeLists.txt, says
+// which; the kit tells them by their half file). A draw reads the least
+// dense of the files a picture has that still has a texel for every pixel it
+// covers on screen: a denser one costs memory and time to read and is shrunk
+// by more than bilinear filtering reads, a less dense one would be stretched
+// and blurred. So no draw shrinks the file it reads by more than half.
 //
 // Pure: which files there are, what they are called and which one a draw
 // reads; the kit reads them (sdl_kit_pictures.cpp).
@@ -46,14 +46,17 @@ inline constexpr std::size_t kOwnDensity = 2;
 // The densities one picture has files for, one bit per index of kDensities.
 using DensitySet = std::uint8_t;
 constexpr DensitySet DensityBit(std::size_t index) { return static_cast<DensitySet>(1u << index); }
-// What every picture file has: its own and the denser ones.
-inline constexpr DensitySet kEveryPicture = [] {
+// What a picture has but for a shrunk one: its own and the denser files.
+inline constexpr DensitySet kUsualPicture = [] {
   DensitySet set = 0;
   for (std::size_t i = kOwnDensity; i < kDensityCount; ++i) set |= DensityBit(i);
   return set;
 }();
-// The ones only shrunk pictures have, which the kit looks for at load.
-inline constexpr DensitySet kShrunkOnly = DensityBit(0) | DensityBit(1);
+// What a shrunk picture has instead: its own and the less dense ones.
+inline constexpr DensitySet kShrunkPicture =
+    DensityBit(0) | DensityBit(1) | DensityBit(kOwnDensity);
+// The file that tells a shrunk picture: its half.
+inline constexpr std::size_t kHalfDensity = 1;
 
 // The index in kDensities of the file a draw reads that spans `need` device
 // pixels per pixel of the 1x picture, among those in `has`: the least dense

@@ -125,8 +125,7 @@ class SdlKit : public Backend {
   // size (said once on stderr).
   std::shared_ptr<Surface> LoadDensePicture(const std::string& path, std::size_t density,
                                             const Surface& base);
-  // The densities `path` has files for: every picture's, and those of a
-  // shrunk picture that are there.
+  // The densities `path` has files for: a shrunk picture's or any other's.
   static DensitySet DensitiesOf(std::string_view path);
   // The font to draw with for a handle (0 = the default font); id for the cache.
   Font* ResolveFont(FontHandle font, int& cacheId);
@@ -175,7 +174,7 @@ class SdlKit : public Backend {
   // as kDensities; the own density's entry stays empty (the cell's surface).
   struct DenserFiles {
     std::string path;  // of the 1x file
-    DensitySet has = kEveryPicture;
+    DensitySet has = kUsualPicture;
     std::array<std::shared_ptr<Surface>, kDensityCount> surfaces;
     std::array<bool, kDensityCount> tried{};
     // The picture's own scale in its last draw; 0 before its first.

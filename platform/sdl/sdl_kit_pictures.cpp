@@ -25,13 +25,9 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
 }
 
 DensitySet SdlKit::DensitiesOf(std::string_view path) {
-  DensitySet has = kEveryPicture;
   std::error_code ec;
-  for (std::size_t d = 0; d < kDensityCount; ++d)
-    if ((kShrunkOnly & DensityBit(d)) != 0 &&
-        std::filesystem::is_regular_file(DensePath(path, d), ec))
-      has |= DensityBit(d);
-  return has;
+  return std::filesystem::is_regular_file(DensePath(path, kHalfDensity), ec) ? kShrunkPicture
+                                                                             : kUsualPicture;
 }
 
 std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, std::size_t density,

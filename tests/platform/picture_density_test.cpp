@@ -11,8 +11,6 @@
 namespace platform::sdl {
 namespace {
 
-constexpr DensitySet kShrunkPicture = kEveryPicture | kShrunkOnly;
-
 TEST(PictureDensity, ADrawReadsTheLeastDenseFileThatCoversIt) {
   struct Case {
     const char* draw;
@@ -32,13 +30,12 @@ TEST(PictureDensity, ADrawReadsTheLeastDenseFileThatCoversIt) {
       {"just past a quarter", 0.26, kShrunkPicture, 0.5},
       {"just past a half", 0.51, kShrunkPicture, 1},
       {"its own size", 1.0, kShrunkPicture, 1},
-      {"at 1.5 times", 1.5, kShrunkPicture, 2},
-      {"full screen at its own size", 2.25, kShrunkPicture, kDensities.back().texels},
-      {"larger than the densest file", 5.0, kShrunkPicture, kDensities.back().texels},
-      // Without fractional files a shrunk draw reads the picture's own file.
-      {"shrunk, no small files", 0.2, kEveryPicture, 1},
-      {"full screen, no small files", 2.25, kEveryPicture, kDensities.back().texels},
-      {"only a half", 0.2, kEveryPicture | DensityBit(1), 0.5},
+      {"larger than its own size", 1.5, kShrunkPicture, 1},
+      // Any other picture: its own file shrunk, a denser one enlarged.
+      {"shrunk", 0.2, kUsualPicture, 1},
+      {"at 1.5 times", 1.5, kUsualPicture, 2},
+      {"full screen", 2.25, kUsualPicture, kDensities.back().texels},
+      {"larger than the densest file", 5.0, kUsualPicture, kDensities.back().texels},
   };
   for (const Case& c : cases) {
     const std::size_t chosen = DensityFor(c.need, c.has);
@@ -48,12 +45,10 @@ TEST(PictureDensity, ADrawReadsTheLeastDenseFileThatCoversIt) {
   }
 }
 
-// With its fractional files, a picture drawn anywhere from an eighth of its
-// size to its densest file's size reads a file that covers the draw and is
-// shrunk by at most half.
+// A shrunk picture drawn anywhere from an eighth of its size to its own size
+// reads a file that covers the draw and is shrunk by at most half.
 TEST(PictureDensity, NoDrawOfAShrunkPictureShrinksItsFileByMoreThanHalf) {
-  for (double need = kDensities.front().texels / 2; need <= kDensities.back().texels;
-       need += 0.01) {
+  for (double need = kDensities.front().texels / 2; need <= 1.0; need += 0.01) {
     const double texels = kDensities[DensityFor(need, kShrunkPicture)].texels;
     EXPECT_GE(texels, need - 1e-4) << "stretched at " << need;
     EXPECT_GE(need / texels, 0.5) << "shrunk by more than half at " << need;

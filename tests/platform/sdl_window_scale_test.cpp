@@ -184,10 +184,11 @@ TEST_F(SdlWindowScaleTest, DrawsSampleTheLeastDenseFileThatCoversThem) {
   }
 }
 
-// A picture drawn shrunk has files at a half and a quarter of its size too
-// (a 40 x 24 picture: @0.5x yellow, @0.25x cyan), and a draw reads the least
-// dense of all its files that covers it; one without them reads its 1x file
-// and says nothing, one whose quarter is of the wrong size reads its half.
+// A picture drawn shrunk has files at a half and a quarter of its size in
+// place of its denser ones (a 40 x 24 picture: @0.5x yellow, @0.25x cyan),
+// and a draw reads the least dense of them that covers it, the 1x file when
+// none does; one whose quarter is missing or of the wrong size reads its
+// half, and says so once.
 TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
   constexpr fixture::Rgba kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255};
   const auto picture = [&](const std::string& stem, int quarterSide) {
@@ -197,23 +198,21 @@ TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
     if (quarterSide > 0)
       Png((stem + "@0.25x.png").c_str(), quarterSide, 6,
           std::vector<fixture::Rgba>(static_cast<std::size_t>(quarterSide) * 6, kCyan));
-    Png((stem + "@2x.png").c_str(), 80, 48, std::vector<fixture::Rgba>(3840, kGreen));
-    Png((stem + "@3x.png").c_str(), 120, 72, std::vector<fixture::Rgba>(8640, kBlue));
     return kit_->LoadImage(path.c_str());
   };
   const auto shrunk = picture("button", 10);
-  const auto halfOnly = picture("half", 0);
+  const auto noQuarter = picture("half", 0);
   const auto wrongQuarter = picture("wrong", 7);
-  ASSERT_TRUE(shrunk.valid() && halfOnly.valid() && wrongQuarter.valid());
+  ASSERT_TRUE(shrunk.valid() && noQuarter.valid() && wrongQuarter.valid());
   struct Case {
     double s, drawScale;
-    fixture::Rgba shrunk, halfOnly, wrongQuarter;
+    fixture::Rgba shrunk, noQuarter, wrongQuarter;
   };
   const Case cases[] = {
       {1.0, 0.2, kCyan, kYellow, kYellow},    {1.0, 0.16, kCyan, kYellow, kYellow},
       {1.0, 0.4, kYellow, kYellow, kYellow},  {1.0, 0.6, kRed, kRed, kRed},
       {2.25, 0.2, kYellow, kYellow, kYellow}, {2.25, 0.1, kCyan, kYellow, kYellow},
-      {2.25, 0.3, kRed, kRed, kRed},          {2.25, 1.0, kBlue, kBlue, kBlue},
+      {2.25, 0.3, kRed, kRed, kRed},          {2.25, 1.0, kRed, kRed, kRed},
   };
   ::testing::internal::CaptureStderr();
   for (const Case& c : cases) {
@@ -221,7 +220,7 @@ TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
       if (scale.s == c.s) UseScale(scale);
     const int x = static_cast<int>(320 * c.s), y = static_cast<int>(240 * c.s);
     const std::array<std::pair<ImageHandle, fixture::Rgba>, 3> draws{
-        {{shrunk, c.shrunk}, {halfOnly, c.halfOnly}, {wrongQuarter, c.wrongQuarter}}};
+        {{shrunk, c.shrunk}, {noQuarter, c.noQuarter}, {wrongQuarter, c.wrongQuarter}}};
     for (const auto& [image, colour] : draws) {
       kit_->ClearScreen();
       kit_->DrawImageRotated(320, 240, c.drawScale, 0.0, image, true, false);
@@ -234,7 +233,8 @@ TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
     }
   }
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("half@0.25x.png"), std::string::npos) << err;
   EXPECT_NE(err.find("wrong@0.25x.png"), std::string::npos) << err;
 }
 
