@@ -13,6 +13,8 @@ Remembered::Remembered(platform::Store* store) : store_(store) {
       store_->ReportDamage(platform::Stored::Settings, why);
       settingsChanged_ = true;
     }
+  } else {
+    store_->NoteUnkept(platform::Stored::Settings, FormatSettings(settings_));
   }
   if (auto text = store_->Read(platform::Stored::SeenLines)) {
     seen_ = SeenLines::Parse(*text, why);

@@ -35,6 +35,18 @@ void FileStore::ReportDamage(Stored what, std::string_view why) {
   if (!path.empty()) files_.Report(path.string().c_str(), why);
 }
 
+void FileStore::NoteUnkept([[maybe_unused]] Stored what, [[maybe_unused]] std::string_view text) {
+#ifdef __EMSCRIPTEN__
+  // What this tab holds of a file it did not find: its first save is merged
+  // on its differences from it, as on the differences from a file read.
+  const std::string path = PathOf(what).string();
+  if (path.empty()) return;
+  const std::string copy(text);
+  EM_ASM({ Module['shionagiNoteUnkept'](UTF8ToString($0), UTF8ToString($1)); }, path.c_str(),
+         copy.c_str());
+#endif
+}
+
 bool FileStore::Write(Stored what, std::string_view text) {
   const std::filesystem::path path = PathOf(what);
   if (path.empty()) return false;

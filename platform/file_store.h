@@ -33,6 +33,8 @@ class FileStore final : public Store {
   std::optional<std::string> Read(Stored what) override;
   bool Write(Stored what, std::string_view text) override;
   void ReportDamage(Stored what, std::string_view why) override;
+  // The browser's storage is shared by the game's tabs (platform/web/store.js).
+  void NoteUnkept(Stored what, std::string_view text) override;
 
   std::filesystem::path PathOf(Stored what) const;
   // Far above anything the game writes.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/ogg_check.h"
 #include "platform/os_files.h"
 #include "platform/wav_check.h"
 
@@ -113,7 +114,7 @@ bool RunTimeFiles::ReadSoundInto(const char* path, FileBytes& into, WavLayout* l
   if (!ReadInto(path, kMaxSoundBytes, into)) return false;
   // The mixer's own readers trust the header; a hostile one has been seen
   // to divide by zero or read far past its buffer.
-  if (auto fault = MendWav(into, layout)) {
+  if (auto fault = LooksLikeOgg(into) ? MendOgg(into, layout) : MendWav(into, layout)) {
     Reject(path, *fault);
     into.clear();
     return false;
@@ -133,7 +134,8 @@ std::optional<SoundFile> RunTimeFiles::OpenSound(const char* path, WavLayout* la
   }
   head.resize(*got);
   WavLayout found;
-  if (auto fault = CheckWavHead(head, size, &found)) {
+  if (auto fault = LooksLikeOgg(head) ? CheckOggHead(head, size, &found)
+                                      : CheckWavHead(head, size, &found)) {
     Reject(path, *fault);
     return std::nullopt;
   }

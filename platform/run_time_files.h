@@ -75,14 +75,17 @@ class RunTimeFiles {
   // A picture: a sound PNG file (png_check.h), in the decoding memory, with
   // its size from the header when `size` is given.
   const FileBytes* ReadPicture(const char* path, ImageSize* size = nullptr);
-  // A sound: RIFF WAVE mended for the mixer's readers (wav_check.h), in the
-  // decoding memory, or into `into` (the music, read again and again).
-  // `layout`, when given, receives where its samples lie (wav_check.h).
+  // A sound: RIFF WAVE or Ogg Vorbis mended for the mixer's readers
+  // (wav_check.h, ogg_check.h), in the decoding memory, or into `into` (the
+  // music, read again and again). `layout`, when given, receives what its
+  // samples are and where they lie (wav_check.h).
   FileBytes* ReadSound(const char* path, WavLayout* layout = nullptr);
   bool ReadSoundInto(const char* path, FileBytes& into, WavLayout* layout = nullptr);
   // A sound to be read while it plays: its header is checked here, once, as
   // ReadSound checks the whole file (its sound data must begin within the
-  // first kSoundHeadBytes). The gate must outlive it.
+  // first kSoundHeadBytes; of an Ogg Vorbis file, the pages there). Only
+  // plain samples can be read so: the caller reads any other kind whole.
+  // The gate must outlive it.
   std::optional<SoundFile> OpenSound(const char* path, WavLayout* layout);
   // The same sound opened again to play, its header as OpenSound found it:
   // a file that has changed since goes short as it plays, and says so then.

@@ -25,6 +25,11 @@ class Store {
   virtual bool Write(Stored what, std::string_view text) = 0;
   // The kept text was damaged: `why` says what was lost and what was kept.
   virtual void ReportDamage(Stored what, std::string_view why) = 0;
+  // None was kept, and the game starts from `text` (its defaults): what it
+  // writes later differs from this only where the player changed something.
+  // A store that other copies of the game write too (the browser's tabs)
+  // merges a write on that difference; a store of one copy needs nothing.
+  virtual void NoteUnkept(Stored /*what*/, std::string_view /*text*/) {}
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ struct Format {
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kImaAdpcm = 0x11;
 
-// IMA ADPCM (the browser's music, a quarter of the size): 4-bit codes in
+// IMA ADPCM (compressed WAV, a quarter the size of 16-bit PCM): 4-bit codes in
 // blocks that open with one 4-byte header per channel. The frames a block
 // holds follow from its size, and a file that says otherwise is refused.
 std::optional<std::string> CheckImaAdpcm(const unsigned char* body, std::uint32_t length,

@@ -17,7 +17,8 @@ namespace platform {
 // beyond what their chunk holds (or outside the sound) are ignored.
 // `layout`, when given, receives what the samples are and where they lie.
 struct WavLayout {
-  std::uint16_t tag = 0;  // 1 for PCM, 3 for float, 0x11 for IMA ADPCM
+  // 1 for PCM, 3 for float, 0x11 for IMA ADPCM, kOggVorbisTag (ogg_check.h)
+  std::uint16_t tag = 0;
   std::uint16_t channels = 0, bits = 0;
   std::uint32_t rate = 0;
   std::size_t dataOffset = 0;  // of the first sample, from the start of the file

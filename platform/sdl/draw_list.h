@@ -19,15 +19,10 @@ enum class DrawKind : std::uint8_t { Clear, Cell, Fill, Copy, Shader };
 
 // How a quad samples its picture. Bilinear filtering of a picture drawn
 // unscaled, unturned and on whole pixels reads texel centres only, which
-// nearest filtering gives at a lower price; a whole picture drawn smaller
-// is read from mipmaps, which average what bilinear would skip.
-//
-// In a window larger than 640 x 480 a picture drawn at its own size comes
-// from the denser file that covers the window's scale, which it shrinks by
-// at most half: bilinear filtering reads every texel there, and mipmaps
-// would only blend in a blurred level (and cost more). So there only a
-// picture drawn smaller than its own size is read from mipmaps.
-enum class Sampling : std::uint8_t { Linear, Nearest, Trilinear };
+// nearest filtering gives at a lower price. Every other draw is bilinear:
+// a draw reads the file of its picture that shrinks by at most half
+// (picture_density.h), where bilinear filtering reads every texel.
+enum class Sampling : std::uint8_t { Linear, Nearest };
 
 struct SurfaceKey {
   std::uint64_t id = 0, version = 0;

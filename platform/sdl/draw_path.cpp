@@ -50,40 +50,28 @@ std::optional<ResampledDraw> Resampling(const DrawOp& op, const DrawVertex* v,
                                         const FastPaths& fast) {
   const DrawKey& k = op.key;
   const Surface& source = *op.source;
-  const auto sampling = static_cast<Sampling>(k.sampling);
   if (!fast.on(FastPath::Resampled) || k.kind != DrawKind::Cell || source.framebuffer ||
-      k.vertexCount != 6 || sampling == Sampling::Nearest)
+      k.vertexCount != 6 || static_cast<Sampling>(k.sampling) == Sampling::Nearest)
     return std::nullopt;
   // Faded, a picture of one colour is filled in for less than a copy of it
   // costs to blend.
   if (FilledIn(source, fast) && k.opacity < 1.0f) return std::nullopt;
-  // A picture drawn smaller is read from its levels, eight texels a pixel:
-  // kept as drawn, at any scale and on any fraction of a pixel, it costs a
-  // copy instead. At 640 x 480 only such draws are kept, and only where the
-  // kept texels give back exactly the pixels of the draw: alone at full
-  // strength, with its own alpha.
-  const bool shrunk = sampling == Sampling::Trilinear && k.keepAlpha && k.opacity >= 1.0f;
-  if (op.target->scale.unit() && !shrunk) return std::nullopt;
-  // Upright, left to right and top to bottom; a mirrored picture reads its
-  // texture from right to left.
+  // At 640 x 480 pictures are drawn from their own files, bilinear.
+  if (op.target->scale.unit()) return std::nullopt;
+  // Upright, left to right and top to bottom, on whole device pixels; a
+  // mirrored picture reads its texture from right to left.
   const DrawVertex &tl = v[0], &br = v[2];
-  if (!(Upright(v) && tl.x < br.x && tl.y < br.y && tl.v < br.v)) return std::nullopt;
+  if (!(Upright(v) && tl.x < br.x && tl.y < br.y && tl.v < br.v) ||
+      !(Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y)))
+    return std::nullopt;
   ResampledDraw d;
   d.mirrored = tl.u > br.u;
-  const bool whole = Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y);
-  if (!whole && (!shrunk || d.mirrored)) return std::nullopt;
-  d.left = std::floor(tl.x), d.top = std::floor(tl.y);
-  d.right = std::ceil(br.x), d.bottom = std::ceil(br.y);
-  const bool inPlace = !whole || op.target->scale.unit();
+  d.left = tl.x, d.top = tl.y, d.right = br.x, d.bottom = br.y;
   d.key = {source.id,
            source.version,
            {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
-           static_cast<int>(d.right - d.left),
-           static_cast<int>(d.bottom - d.top),
-           inPlace ? std::array<float, 4>{tl.x, tl.y, br.x, br.y}
-                   : std::array<float, 4>{0, 0, br.x - tl.x, br.y - tl.y},
-           k.sampling,
-           inPlace};
+           static_cast<int>(br.x - tl.x),
+           static_cast<int>(br.y - tl.y)};
   return d;
 }
 

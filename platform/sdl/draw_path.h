@@ -27,7 +27,7 @@ enum class DrawPath : std::uint8_t {
   Plain,          // texel for texel, nearest
   Darkened,       // darkened: Plain with its colour scaled by the opacity, unblended
   DarkenedFill,   // darkened: Fill likewise
-  Filtered,       // bilinear or from levels, clamped to the cell
+  Filtered,       // bilinear, clamped to the cell
 };
 
 // What the executor knows beside the operation.
@@ -42,12 +42,12 @@ struct PathContext {
 // triangles for shaders).
 DrawPath ChoosePath(const DrawOp& op, const DrawVertex* v, const PathContext& at);
 
-// A filtered draw of a picture upright on whole device pixels (or, shrunk
-// and alone at full strength, anywhere), as its resampled copy is kept:
-// nothing for any other draw.
+// A filtered draw of a picture upright on whole device pixels of a target
+// denser than 640 x 480, as its resampled copy is kept: nothing for any
+// other draw.
 struct ResampledDraw {
   ResampleKey key;
-  float left = 0, top = 0, right = 0, bottom = 0;  // the whole device pixels it covers
+  float left = 0, top = 0, right = 0, bottom = 0;  // the device pixels it covers
   bool mirrored = false;
 };
 std::optional<ResampledDraw> Resampling(const DrawOp& op, const DrawVertex* v,

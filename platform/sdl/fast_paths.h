@@ -26,8 +26,6 @@ enum class FastPath : std::uint8_t {
   TexelCopy,      // an opaque picture put down texel for texel is a copy of memory
   Darkened,       // an opaque picture faded onto black is drawn darkened, unblended
   OneColour,      // a picture of one colour is filled, reading no texture nor denser file
-  TrimmedLevels,  // a shrunk picture keeps only the levels its draws read
-  MadeLevels,     // levels are drawn by the kit's own program, not the driver's call
   ReadAhead,      // denser files are read in the time a paced frame has to spare
   DrawnCopy,      // a copy into a 640 x 480 screen is drawn from the draws before it (filter)
   CoveredDraw,    // what a later opaque draw replaces before it is read is not drawn
@@ -35,10 +33,9 @@ enum class FastPath : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(FastPath::kCount)>
-    kFastPathNames{"repeated-frame", "changed-boxes",  "hidden-clear", "repeated-copy",
-                   "stretched-pass", "resampled",      "texel-copy",   "darkened",
-                   "one-colour",     "trimmed-levels", "made-levels",  "read-ahead",
-                   "drawn-copy",     "covered-draw"};
+    kFastPathNames{"repeated-frame", "changed-boxes", "hidden-clear", "repeated-copy",
+                   "stretched-pass", "resampled",     "texel-copy",   "darkened",
+                   "one-colour",     "read-ahead",    "drawn-copy",   "covered-draw"};
 
 class FastPaths {
  public:

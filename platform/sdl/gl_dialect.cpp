@@ -45,14 +45,6 @@ bool CanCopyImages() {
 #endif
 }
 
-bool CanStoreLevels() {
-#ifdef __EMSCRIPTEN__
-  return true;  // part of ES 3.0
-#else
-  return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
-#endif
-}
-
 std::string UnderHeader(const std::string& body, const std::string& header, bool replaceVersion) {
   std::size_t end = 0;
   if (!FirstLineIsVersion(body, end)) return header + body;

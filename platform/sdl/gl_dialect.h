@@ -45,13 +45,6 @@ void RequestContext();
 // Whether glCopyImageSubData can copy texels between textures; without it
 // the kit draws them.
 bool CanCopyImages();
-// Whether a texture can be made with all its levels at once (glTexStorage2D).
-bool CanStoreLevels();
-
-// Whether a texture's smaller level can be drawn while the level above is
-// read. ES counts a framebuffer on a level outside the texture's read range
-// as incomplete, so there the driver's glGenerateMipmap makes them.
-inline constexpr bool kDrawsLevelByLevel = !kEs;
 
 // Copies a w x h block of texels between two textures' first levels, where
 // CanCopyImages() says the driver can.
@@ -62,18 +55,6 @@ inline void CopyImage(GLuint from, GLint fromX, GLint fromY, GLuint to, GLint to
 #else
   glCopyImageSubData(from, GL_TEXTURE_2D, 0, fromX, fromY, 0, to, GL_TEXTURE_2D, 0, toX, toY, 0, w,
                      h, 1);
-#endif
-}
-
-// The same between level `fromLevel` of one texture and level `toLevel` of
-// another, whole blocks from their top-left.
-inline void CopyLevel(GLuint from, GLint fromLevel, GLuint to, GLint toLevel, GLsizei w,
-                      GLsizei h) {
-#ifdef __EMSCRIPTEN__
-  (void)from, (void)fromLevel, (void)to, (void)toLevel, (void)w, (void)h;
-#else
-  glCopyImageSubData(from, GL_TEXTURE_2D, fromLevel, 0, 0, 0, to, GL_TEXTURE_2D, toLevel, 0, 0, 0,
-                     w, h, 1);
 #endif
 }
 

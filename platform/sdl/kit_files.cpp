@@ -21,12 +21,6 @@ std::optional<FileCounts> ReadFileCounts(const Backend& backend) {
   return kit->fileCounts();
 }
 
-std::optional<int> LevelsLetGo(const Backend& backend, ImageHandle image) {
-  const auto* kit = KitIn(backend);
-  if (kit == nullptr) return std::nullopt;
-  return kit->levelsLetGo(image);
-}
-
 std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
   auto* kit = KitIn(backend);
   if (kit == nullptr) return std::nullopt;
@@ -35,12 +29,6 @@ std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound) {
 
 bool SdlKit::IsSoundPlaying(SoundHandle sound) { return sound_.IsPlaying(sound); }
 
-std::optional<int> SdlKit::levelsLetGo(ImageHandle image) const {
-  const ImageCell* cell = FindImage(image);
-  if (cell == nullptr) return std::nullopt;
-  return cell->surface->dropped;
-}
-
 FileCounts SdlKit::fileCounts() const {
   return {pictures_.live(),
           pictures_.decodes(),
@@ -48,7 +36,6 @@ FileCounts SdlKit::fileCounts() const {
           sound_.fileDecodes(),
           static_cast<int>(textCache_.size()),
           static_cast<int>(textCache_.rendered()),
-          renderer_ ? renderer_->pictureReloads() : 0,
           renderer_ ? static_cast<int>(renderer_->resampled().size()) : 0,
           renderer_ ? static_cast<int>(renderer_->resampled().made()) : 0};
 }

@@ -16,8 +16,6 @@ struct FileCounts {
   int soundDecodes = 0;
   int textRows = 0;     // rendered text rows kept for drawing again
   int textRenders = 0;  // text rows rendered since the start
-  // Picture files read again for levels their pictures had let go, since the start.
-  int pictureReloads = 0;
   // Pictures filtered to the device size they are drawn at and kept, and
   // how many were filtered since the start (resampled_pictures.h).
   int resampledKept = 0;
@@ -26,10 +24,6 @@ struct FileCounts {
 
 // Empty when `backend` is not the SDL backend.
 std::optional<FileCounts> ReadFileCounts(const Backend& backend);
-// How many of its largest levels the picture's texture no longer holds
-// (picture_levels.h); empty when `backend` is not the SDL backend or
-// `image` no picture of it.
-std::optional<int> LevelsLetGo(const Backend& backend, ImageHandle image);
 // Whether any buffer of the sound plays; empty when `backend` is not the SDL backend.
 std::optional<bool> IsSoundPlaying(Backend& backend, SoundHandle sound);
 

@@ -12,7 +12,6 @@
 #include "platform/sdl/draw_path.h"
 #include "platform/sdl/frame_plan.h"
 #include "platform/sdl/gl_dialect.h"
-#include "platform/sdl/picture_levels.h"
 #include "platform/sdl/sdl_objects.h"
 
 namespace platform::sdl {
@@ -59,37 +58,6 @@ uniform float keepAlpha;
 uniform vec4 cell;
 void main() {
   vec4 texel = texture(image, clamp(uv, cell.xy, cell.zw));
-  texel.a = mix(1.0, texel.a, keepAlpha);
-  fragColor = texel * tint;
-}
-)";
-
-// The same for a picture that let go of its `dropped` largest levels
-// (picture_levels.h), which must sample exactly as the whole picture did. The
-// driver's level of detail sums a whole and a fraction in floating point, so
-// on the smaller texture its fraction keeps more bits than it had on the
-// whole one, and the weight between two levels could differ in its last bit.
-// So the level of detail the driver takes here is rounded back to the
-// precision it had on the whole picture (the levels let go added and taken
-// off again), and the difference goes in as a bias. `undrop` is -dropped, a
-// value the compiler cannot see through, and `precise` keeps it from
-// simplifying the sums away.
-constexpr const char* kDroppedFragmentBody = R"(#extension GL_ARB_texture_query_lod : require
-#extension GL_ARB_gpu_shader5 : require
-in vec2 uv;
-out vec4 fragColor;
-uniform sampler2D image;
-uniform vec4 tint;
-uniform float keepAlpha;
-uniform vec4 cell;
-uniform float dropped, undrop;
-void main() {
-  vec2 at = clamp(uv, cell.xy, cell.zw);
-  precise float here = textureQueryLOD(image, at).y;
-  precise float onWhole = here + dropped;
-  precise float rounded = onWhole + undrop;
-  precise float bias = rounded - here;
-  vec4 texel = texture(image, at, bias);
   texel.a = mix(1.0, texel.a, keepAlpha);
   fragColor = texel * tint;
 }
@@ -200,44 +168,6 @@ GlTexture NewTexture(int width, int height, const void* pixels, int rowLength) {
   return texture;
 }
 
-// A texture with room for `levels` levels from `width x height` down, in
-// storage the driver sizes for all of them at once; none of them given yet.
-GlTexture NewLevels(int width, int height, int levels) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  GlTexture all(name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  if constexpr (gl::kTexelsBgra) {
-    // Storage of a sized format would keep RGBA, and a copy of texels
-    // swaps nothing: every level is given before the texture's first use
-    // instead, which the driver also makes at once. A filter that reads
-    // levels, set before the first level is given, has Mesa size the
-    // storage for all of them from the start, rather than for one level
-    // it then outgrows while holding both.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    for (int l = 0, w = width, h = height; l < levels;
-         ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
-      glTexImage2D(GL_TEXTURE_2D, l, gl::kTexelFormat, w, h, 0, gl::kTexelOrder, GL_UNSIGNED_BYTE,
-                   nullptr);
-  } else {
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-  return all;
-}
-
-// Levels of a `width x height` picture, down to 1 x 1.
-int LevelCount(int width, int height) {
-  int levels = 1;
-  for (int w = width, h = height; w > 1 || h > 1; w = std::max(w / 2, 1), h = std::max(h / 2, 1))
-    ++levels;
-  return levels;
-}
-
 // `pixels` in the textures' byte order: themselves, or a copy made in
 // `converted`; null when they cannot be converted.
 SDL_Surface* InTexelOrder(SDL_Surface* pixels, SurfacePtr& converted, std::uint32_t format) {
@@ -309,21 +239,13 @@ std::pair<int, int> LogicalSize(const Surface& s) {
           static_cast<int>(std::lround(s.height / s.scale.y))};
 }
 
-Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c, ViewScale view) {
+Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
   const auto& [tl, tr, br, bl] = c;
   const Surface& s = *cell.surface;
   const float texelsAcross = static_cast<float>(cell.width) * s.scale.x;
   const float texelsDown = static_cast<float>(cell.height) * s.scale.y;
-  if (TexelForTexel(tl, tr, br, bl, texelsAcross, texelsDown)) return Sampling::Nearest;
-  const float across = std::hypot(tr.x - tl.x, tr.y - tl.y);
-  const float down = std::hypot(bl.x - tl.x, bl.y - tl.y);
-  const bool whole = cell.x == 0 && cell.y == 0 && texelsAcross == static_cast<float>(s.width) &&
-                     texelsDown == static_cast<float>(s.height);
-  // What it shrinks: the texels, at 1:1; the picture's own size, larger.
-  const float fullAcross = view.unit() ? texelsAcross : static_cast<float>(cell.width) * view.x;
-  const float fullDown = view.unit() ? texelsDown : static_cast<float>(cell.height) * view.y;
-  if (whole && !s.framebuffer && across < fullAcross && down < fullDown) return Sampling::Trilinear;
-  return Sampling::Linear;
+  return TexelForTexel(tl, tr, br, bl, texelsAcross, texelsDown) ? Sampling::Nearest
+                                                                 : Sampling::Linear;
 }
 
 // At full opacity an opaque result replaces what is below, blended or not.
@@ -337,8 +259,7 @@ std::string Renderer::UserVertexShaderSource() { return gl::WithHeader(kVertexBo
 
 bool Renderer::Link(Program which, const GlShader& vertex) {
   static constexpr std::array<const char*, static_cast<std::size_t>(Program::kCount)> kBodies{
-      kFragmentBody, kDroppedFragmentBody, kPlainFragmentBody, kFillFragmentBody,
-      kCubicFragmentBody};
+      kFragmentBody, kPlainFragmentBody, kFillFragmentBody, kCubicFragmentBody};
   BuiltInProgram& p = program(which);
   p = {};
   p.id = LinkBuiltIn(vertex, kBodies[static_cast<std::size_t>(which)]);
@@ -348,8 +269,6 @@ bool Renderer::Link(Program which, const GlShader& vertex) {
   p.tint = glGetUniformLocation(id, "tint");
   p.keepAlpha = glGetUniformLocation(id, "keepAlpha");
   p.cell = glGetUniformLocation(id, "cell");
-  p.dropped = glGetUniformLocation(id, "dropped");
-  p.undrop = glGetUniformLocation(id, "undrop");
   return true;
 }
 
@@ -377,7 +296,6 @@ void Renderer::MakeBuffers() {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                         reinterpret_cast<const void*>(2 * sizeof(float)));
   nearest_ = NewSampler(GL_NEAREST, GL_NEAREST);
-  trilinear_ = NewSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
   glGenBuffers(1, &id);
   rowBuffer_ = GlBuffer(id);
   glBindBuffer(GL_UNIFORM_BUFFER, id);
@@ -393,9 +311,6 @@ bool Renderer::Init() {
       !Link(Program::Fill, vertex))
     return false;
   cubicTried_ = false;
-  // Where the driver has no query of the level of detail (the browser),
-  // pictures keep every level.
-  if (!gl::kEs) Link(Program::Dropped, vertex);
   MakeBuffers();
 
   const std::array<std::uint8_t, 4> whitePixel{255, 255, 255, 255};
@@ -414,13 +329,6 @@ bool Renderer::Init() {
   if (!MakeTarget(backBuffer_, kScreenWidth, kScreenHeight)) return false;
 
   canCopyImages_ = gl::CanCopyImages();
-  canStoreLevels_ = gl::CanStoreLevels();
-  // The levels kept are drawn one from the other, and drawn with the level
-  // of detail the driver tells; in the browser, which has the driver make
-  // levels and tells no level of detail, a picture keeps every level.
-  canDropLevels_ = gl::kDrawsLevelByLevel && program(Program::Dropped).id &&
-                   fast_.on(FastPath::TrimmedLevels) && fast_.on(FastPath::MadeLevels);
-  reloads_ = 0;
   glEnable(GL_BLEND);
   blending_ = true;
   BlendAsUsual();
@@ -456,9 +364,6 @@ std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   s->height = texels->h;
   s->opaque = AllOpaque(*texels);
   s->colour = s->opaque ? OneColour(*texels) : std::nullopt;
-  s->clearCorners = s->opaque ? 0
-                              : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
-                                             texels->w, texels->h, texels->pitch, 3);
   Assign(*s);
   return s;
 }
@@ -497,7 +402,6 @@ bool Renderer::MakeTarget(Surface& s, int width, int height) {
   s.texture = NewTexture(width, height, nullptr, 0);
   s.width = width;
   s.height = height;
-  s.mipmapped = false;
   if (!AttachFramebuffer(s)) return false;
   glViewport(0, 0, width, height);
   glClearColor(0, 0, 0, s.hasAlpha ? 0.0f : 1.0f);
@@ -636,8 +540,7 @@ void Renderer::RecordCell(const ImageCell& cell, const std::array<Point2, 4>& de
   DrawKey key;
   key.kind = DrawKind::Cell;
   key.keepAlpha = useAlpha && s.hasAlpha;
-  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device, target_->scale));
-  if (!s.file.empty() || s.dropped > 0) NoteLevelsRead(*cell.surface, quad.data(), key);
+  key.sampling = static_cast<std::uint8_t>(ChooseSampling(cell, device));
   RecordQuad(key, frame_.Hold(cell.surface), quad.data());
 }
 
@@ -728,7 +631,6 @@ void Renderer::DrawWithShader(
   op.program = shader.program();
   op.shader = &shader;
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    if (stages[i] && !stages[i]->file.empty()) MakeWhole(*stages[i]);
     op.stages[i] = frame_.Hold(stages[i]);
     key.stages[i] = KeyOf(op.stages[i]);
   }
@@ -1043,7 +945,6 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
   const auto sampling = static_cast<Sampling>(k.sampling);
   const bool fill = path == DrawPath::Fill || path == DrawPath::DarkenedFill;
   const bool darkened = path == DrawPath::Darkened || path == DrawPath::DarkenedFill;
-  if (!fill && sampling == Sampling::Trilinear && LevelsDue(*op.source)) MakeLevels(*op.source);
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
   if (fill) {
@@ -1066,10 +967,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
   GLuint sampler = 0;
-  if (k.kind == DrawKind::Fill || sampling == Sampling::Nearest)
-    sampler = nearest_.get();
-  else if (sampling == Sampling::Trilinear)
-    sampler = trilinear_.get();
+  if (k.kind == DrawKind::Fill || sampling == Sampling::Nearest) sampler = nearest_.get();
   glBindSampler(0, sampler);
   SetBlending(!darkened && !Replaces(op));
   Stream(vertices, k.vertexCount);
@@ -1166,19 +1064,17 @@ void Renderer::StretchOnto(Surface& target, const ViewRect& to, const LogicalQua
 
 bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
   const auto draw = Resampling(op, v, fast_);
-  const auto sampling = static_cast<Sampling>(op.key.sampling);
   // Without the sharp filter's program such a draw is filtered as any other.
-  if (!draw || (sampling == Sampling::Linear && !CubicReady())) return false;
+  if (!draw || !CubicReady()) return false;
   bool makeNow = false;
   const Surface* picture = resampled_.Find(draw->key, makeNow);
   if (picture == nullptr && makeNow) {
-    if (auto made = Resample(*op.source, draw->key, *op.target)) {
+    if (auto made = Resample(*op.source, draw->key)) {
       picture = made.get();
       resampled_.Keep(draw->key, op.source->weak_from_this(), std::move(made));
     }
   }
   if (picture == nullptr) {
-    if (sampling != Sampling::Linear) return false;
     // Not made yet (or a size seen once): the same filter, per pixel, so
     // that the picture looks the same in its first frame and the next.
     ++passes_;
@@ -1198,58 +1094,23 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathCo
   return true;
 }
 
-std::shared_ptr<Surface> Renderer::Resample(Surface& source, const ResampleKey& key,
-                                            const Surface& target) {
-  const bool trilinear = static_cast<Sampling>(key.sampling) == Sampling::Trilinear;
-  if (trilinear && LevelsDue(source)) MakeLevels(source);
+std::shared_ptr<Surface> Renderer::Resample(const Surface& source, const ResampleKey& key) {
   auto s = std::make_shared<Surface>();
   s->texture = NewTexture(key.width, key.height, nullptr, 0);
   s->width = key.width;
   s->height = key.height;
   s->hasAlpha = source.hasAlpha;
-  const auto [l, t, r, b] = key.quad;
-  // Opaque only if it covers its box to the edges.
-  s->opaque = source.opaque && Whole(l) && Whole(t) && Whole(r) && Whole(b);
+  s->opaque = source.opaque;
   Assign(*s);
+  if (!AttachFramebuffer(*s)) return nullptr;
   // The whole picture, whatever box of the screen is being drawn.
   const ScissorPause wholePicture(clip_ != nullptr);
-  // Moved by whole pixels, a draw comes out a step different here and there;
-  // one that must give its pixels to the last bit is drawn where it is, on a
-  // clear picture of its target's size, and its box copied out of that.
-  Surface whole;
-  Surface* canvas = s.get();
-  bool made = false;
-  if (key.inPlace) {
-    whole.hasAlpha = true;
-    made = MakeTarget(whole, target.width, target.height);
-    canvas = &whole;
-  } else {
-    made = AttachFramebuffer(*s);
-    glViewport(0, 0, key.width, key.height);
-  }
-  if (!made) return nullptr;
+  glViewport(0, 0, key.width, key.height);
   const auto [u0, v0, u1, v1] = key.uv;
-  const auto quad = UprightQuad(l, t, r, b, u0, v0, u1, v1);
+  const auto w = static_cast<float>(key.width), h = static_cast<float>(key.height);
+  const auto quad = UprightQuad(0, 0, w, h, u0, v0, u1, v1);
   SetBlending(false);
-  if (trilinear) {
-    const float tint[4] = {1, 1, 1, 1};
-    UseFilteringProgram(source, *canvas, tint, true, quad.data());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source.texture.get());
-    glBindSampler(0, trilinear_.get());
-    Stream(quad.data(), 6);
-    glBindSampler(0, 0);
-  } else {
-    const float tint[4] = {1, 1, 1, 1};
-    DrawCubic(source, key.uv, quad.data(), *canvas, tint, true);
-  }
-  if (key.inPlace) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, whole.framebuffer.get());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s->texture.get());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(std::floor(l)),
-                        static_cast<GLint>(std::floor(t)), key.width, key.height);
-  }
+  DrawCubic(source, key.uv, quad.data(), *s, kUntinted, true);
   s->framebuffer = GlFramebuffer{};  // drawn into once, then only read
   return s;
 }
@@ -1306,13 +1167,8 @@ void Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
 
 void Renderer::UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
                                    bool keepAlpha, const DrawVertex* quad) {
-  const bool dropped = source.dropped > 0;
-  const BuiltInProgram& p = Use(dropped ? Program::Dropped : Program::Filtering, target, tint);
+  const BuiltInProgram& p = Use(Program::Filtering, target, tint);
   glUniform1f(p.keepAlpha, keepAlpha ? 1.0f : 0.0f);
-  if (dropped) {
-    glUniform1f(p.dropped, static_cast<float>(source.dropped));
-    glUniform1f(p.undrop, -static_cast<float>(source.dropped));
-  }
   SetCellBounds(p.cell, quad, source);
 }
 
@@ -1331,166 +1187,6 @@ void Renderer::SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surfac
   const float du = 0.5f / static_cast<float>(source.width);
   const float dv = 0.5f / static_cast<float>(source.height);
   glUniform4f(cellLoc, u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv));
-}
-
-void Renderer::NoteLevelsRead(Surface& s, const DrawVertex* quad, DrawKey& key) {
-  // Trilinear draws are of whole pictures, shrunk; every other draw reads
-  // the largest level. So does a turned one, along its edges (where, as at
-  // the corners of any draw, both derivatives of the clamped coordinates
-  // shrink), and an upright one whose corners are not clear far enough.
-  const DrawVertex &tl = quad[0], &tr = quad[1], &br = quad[2], &bl = quad[5];
-  const bool upright = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x;
-  float lod = 0;
-  if (upright && static_cast<Sampling>(key.sampling) == Sampling::Trilinear) {
-    lod = LeastLevelOfDetail(quad, 2, s.width, s.height);
-    if (CornerTexelsRead(lod) > s.clearCorners) lod = 0;
-  }
-  s.finestRead = std::min(s.finestRead, lod);
-  if (s.dropped > 0 && LevelsUnread(lod, s.width, s.height) < s.dropped && !ReadAgain(s))
-    // From the levels it kept, however the draw is scaled: a little softer
-    // than it should be, but drawn.
-    key.sampling = static_cast<std::uint8_t>(Sampling::Trilinear);
-}
-
-bool Renderer::MakeWhole(Surface& s) {
-  s.finestRead = 0;
-  return s.dropped == 0 || ReadAgain(s);
-}
-
-bool Renderer::ReadAgain(Surface& s) {
-  SurfacePtr pixels;
-  if (!s.file.empty() && readPicture_) pixels = readPicture_(s.file, s.width, s.height);
-  SurfacePtr converted;
-  SDL_Surface* texels = pixels ? InTexelOrder(pixels.get(), converted, PictureFormat()) : nullptr;
-  if (texels == nullptr) {
-    // Tried once: the picture keeps the levels it has.
-    s.file.clear();
-    return false;
-  }
-  s.texture = NewTexture(texels->w, texels->h, texels->pixels, texels->pitch / 4);
-  s.opaque = AllOpaque(*texels);
-  s.colour = s.opaque ? OneColour(*texels) : std::nullopt;
-  s.clearCorners = s.opaque ? 0
-                            : ClearCorners(static_cast<const unsigned char*>(texels->pixels),
-                                           texels->w, texels->h, texels->pitch, 3);
-  s.mipmapped = false;
-  s.levelsGuessed = false;
-  s.dropped = 0;
-  ++s.version;  // the file may hold other pixels by now
-  ++reloads_;
-  return true;
-}
-
-void Renderer::LeaveOutLargest(Surface& s) {
-  const bool larger = static_cast<float>(s.width) > kScreenWidth * s.scale.x &&
-                      static_cast<float>(s.height) > kScreenHeight * s.scale.y;
-  // Only where levels can later be let go by copying them, and only where a
-  // draw a level below could do without the largest: sides that halve
-  // exactly, corners clear far enough.
-  if (!larger || !canDropLevels_ || !canCopyImages_ || !canStoreLevels_ || s.file.empty() ||
-      s.mipmapped || s.dropped > 0 || s.finestRead < 1 || s.width % 2 != 0 || s.height % 2 != 0 ||
-      CornerTexelsRead(1.0f) > s.clearCorners)
-    return;
-  MakeLevelsFrom(s, 1);
-  s.levelsGuessed = true;
-}
-
-void Renderer::KeepLevelsFrom(Surface& s, int first) {
-  int w = s.width >> first, h = s.height >> first;
-  const int levels = LevelCount(w, h);
-  GlTexture kept = NewLevels(w, h, levels);
-  for (int l = 0; l < levels; ++l, w = std::max(w / 2, 1), h = std::max(h / 2, 1))
-    gl::CopyLevel(s.texture.get(), l + first - s.dropped, kept.get(), l, w, h);
-  s.texture = std::move(kept);
-  s.dropped = first;
-}
-
-void Renderer::MakeLevels(Surface& s) {
-  const int first =
-      canDropLevels_ && !s.file.empty() ? LevelsUnread(s.finestRead, s.width, s.height) : 0;
-  if (s.levelsGuessed) {
-    // A draw that needed fewer levels left out read the file again first.
-    s.levelsGuessed = false;
-    if (first > s.dropped) KeepLevelsFrom(s, first);
-    return;
-  }
-  MakeLevelsFrom(s, first);
-}
-
-void Renderer::MakeLevelsFrom(Surface& s, int first) {
-  s.mipmapped = true;
-  if (!gl::kDrawsLevelByLevel || !fast_.on(FastPath::MadeLevels)) {
-    glBindTexture(GL_TEXTURE_2D, s.texture.get());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return;
-  }
-  // The levels are whole pictures, whatever box of the screen is being drawn.
-  if (clip_ != nullptr) glDisable(GL_SCISSOR_TEST);
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  const GlFramebuffer writer(id);
-  glBindFramebuffer(GL_FRAMEBUFFER, id);
-  const BuiltInProgram& p = program(Program::Filtering);
-  glUseProgram(p.id.get());
-  glUniform4f(p.tint, 1, 1, 1, 1);
-  glUniform1f(p.keepAlpha, 1.0f);
-  SetCellBounds(p.cell, nullptr, s);
-  glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, 0);  // the texture's own bilinear filtering
-  SetBlending(false);
-  // The bound texture halved into `w x h` of the framebuffer's texture.
-  const auto drawHalf = [&](int toW, int toH) {
-    glViewport(0, 0, toW, toH);
-    const auto fw = static_cast<float>(toW), fh = static_cast<float>(toH);
-    glUniform2f(p.targetSize, fw, fh);
-    const auto quad = UprightQuad(0, 0, fw, fh, 0, 0, 1, 1);
-    Stream(quad.data(), 6);
-  };
-  int w = s.width, h = s.height;  // of the texture's first level
-  // A picture from a file whose draws so far read none of its largest
-  // levels gets only the levels from the first they read (picture_levels.h).
-  // The levels above it are drawn one from the other, each into a texture of
-  // its own that goes once the next is drawn: the largest level and all the
-  // levels are never held together.
-  for (int l = 1; l <= first; ++l) {
-    w /= 2, h /= 2;  // exactly: no more levels go than halve both sides exactly
-    GlTexture next = l == first ? NewLevels(w, h, LevelCount(w, h)) : NewTexture(w, h, nullptr, 0);
-    glBindTexture(GL_TEXTURE_2D, s.texture.get());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.get(), 0);
-    drawHalf(w, h);
-    s.texture = std::move(next);
-    s.dropped = l;
-  }
-  // Levels added one by one to a texture make the driver keep its first
-  // level twice (a copy of it in the new storage of all levels); a texture
-  // made with all its levels at once and given the first level's texels
-  // holds it once, and the old one goes.
-  const bool fresh = canCopyImages_ && canStoreLevels_;
-  if (fresh && first == 0) {
-    GlTexture all = NewLevels(w, h, LevelCount(w, h));
-    gl::CopyImage(s.texture.get(), 0, 0, all.get(), 0, 0, w, h);
-    s.texture = std::move(all);
-  }
-  glBindTexture(GL_TEXTURE_2D, s.texture.get());
-  int level = 0;
-  while (w > 1 || h > 1) {
-    w = std::max(w / 2, 1);
-    h = std::max(h / 2, 1);
-    if (!fresh)
-      glTexImage2D(GL_TEXTURE_2D, level + 1, gl::kTexelFormat, w, h, 0, gl::kTexelOrder,
-                   GL_UNSIGNED_BYTE, nullptr);
-    // Read only the level above while the next one is drawn.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture.get(),
-                           level + 1);
-    drawHalf(w, h);
-    ++level;
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (clip_ != nullptr) glEnable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,23 +43,6 @@ class Renderer {
 
   // A picture's pixels as a texture; nullptr for an unusable surface.
   std::shared_ptr<Surface> Upload(SDL_Surface* pixels);
-  // Decodes a picture file again, for a picture that let go of levels a draw
-  // now needs: its pixels, or null when the file can no longer be read or
-  // no longer holds a `width x height` picture (the reader says so, once).
-  using PictureReader = std::function<SurfacePtr(const std::string& path, int width, int height)>;
-  void SetPictureReader(PictureReader read) { readPicture_ = std::move(read); }
-  // Gives a picture all its levels again before a use that may read any of
-  // them (a shader's stage, a copy of it), and keeps them from then on.
-  // False when it let go of some and its file cannot be read again.
-  bool MakeWhole(Surface& s);
-  // A picture from a file larger than the whole screen, not drawn yet, can
-  // be shown whole only shrunk: its levels are made now without its largest
-  // one (picture_levels.h), so that it is never held at full size beside the
-  // pictures loaded with it. A draw that needs that level reads the file
-  // again, as for any level let go. Nothing for any other picture.
-  void LeaveOutLargest(Surface& s);
-  // Picture files read again for levels they had let go, since Init.
-  int pictureReloads() const { return reloads_; }
   const ResampledPictures& resampled() const { return resampled_; }
   // The SDL pixel format whose bytes the textures hold: pixels made in it
   // go up without a converted copy.
@@ -124,15 +106,6 @@ class Renderer {
   // the next frame redraws where it differs from that. What was already
   // executed (pixels read back) stays, and the next frame is drawn whole.
   void DropFrame();
-  // Gives a picture its smaller levels, each a bilinear halving of the one
-  // above, drawn with the built-in program. They come out as the driver's
-  // own glGenerateMipmap makes them on llvmpipe, without the extra shaders
-  // that call compiles on its first use (a stall at the title's start).
-  // A picture from a file keeps only the levels its draws so far read
-  // (picture_levels.h).
-  void MakeLevels(Surface& s);
-  // The picture has no levels yet, or only those guessed before its first draw.
-  static bool LevelsDue(const Surface& s) { return !s.mipmapped || s.levelsGuessed; }
   // Draws the back buffer into the window's drawable, letterboxed.
   void Present(int drawableWidth, int drawableHeight);
   // Clears, draws and shader passes executed since the start (texel
@@ -150,19 +123,6 @@ class Renderer {
   // A cell onto corners already in device pixels.
   void RecordCell(const ImageCell& cell, const std::array<Point2, 4>& device, bool useAlpha,
                   bool mirrored);
-  // Notes the finest level a draw of picture `s` (`quad`, sampled as `key`
-  // says) reads, and gives the picture back the levels it needs.
-  void NoteLevelsRead(Surface& s, const DrawVertex* quad, DrawKey& key);
-  // Decodes the picture's file again into a texture of its largest level
-  // alone (its smaller levels made when a draw next needs them). False, and
-  // the picture stays as it is from then on, when the file cannot be read.
-  bool ReadAgain(Surface& s);
-  // Makes the levels of a picture whose texture holds its first level only,
-  // leaving out its `first` largest levels.
-  void MakeLevelsFrom(Surface& s, int first);
-  // A picture holding levels `dropped` and smaller lets go of those above
-  // `first`: they are copied as they are into a texture of their own.
-  void KeepLevelsFrom(Surface& s, int first);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
   // The blend every draw has unless it says otherwise: by the source's alpha.
@@ -211,7 +171,7 @@ class Renderer {
   void DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path);
   // A filtered draw of a picture, upright on whole device pixels, from the
   // picture resampled once to that size (resampled_pictures.h). False when
-  // its picture is not made yet and the draw has no sharp filter per pixel.
+  // the sharp filter's program does not link.
   bool DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at);
   // A pixel shader at every device pixel of its target.
   void DrawPass(const DrawOp& op);
@@ -225,7 +185,7 @@ class Renderer {
   // The 640 x 480 pass's `quad` stretched onto `to` of the target, at `opacity`.
   void StretchOnto(Surface& target, const ViewRect& to, const LogicalQuad& quad, float opacity);
   // `source` filtered as `key` says into a picture of the key's size.
-  std::shared_ptr<Surface> Resample(Surface& source, const ResampleKey& key, const Surface& target);
+  std::shared_ptr<Surface> Resample(const Surface& source, const ResampleKey& key);
   // The part `uv` of `source` through the sharp filter of pictures drawn on
   // whole device pixels, onto `quad` of the bound target.
   // The program of DrawCubic, linked on the first call; false when it
@@ -239,9 +199,8 @@ class Renderer {
   // The cell a quad samples (null: the whole picture), for the fragment
   // shader's clamp (uniform `cellLoc`).
   void SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surface& source);
-  // The filtering program for `source` (one of its own for a picture that let
-  // go of levels) drawing into `target`, its uniforms set; `quad` as for
-  // SetCellBounds.
+  // The filtering program for `source` drawing into `target`, its uniforms
+  // set; `quad` as for SetCellBounds.
   void UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
                            bool keepAlpha, const DrawVertex* quad);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
@@ -251,8 +210,7 @@ class Renderer {
   // The kit's own programs, each with the locations of its uniforms (-1
   // where it has no such uniform).
   enum class Program : std::uint8_t {
-    Filtering,  // pictures, bilinear or trilinear, clamped to their cell
-    Dropped,    // Filtering for pictures that let go of levels
+    Filtering,  // pictures, bilinear, clamped to their cell
     Plain,      // texel-for-texel draws
     Fill,       // fills and pictures of one colour
     Cubic,      // pictures filtered to a device size (DrawCubic): linked at its first use
@@ -260,7 +218,7 @@ class Renderer {
   };
   struct BuiltInProgram {
     GlProgram id;
-    GLint targetSize = -1, tint = -1, keepAlpha = -1, cell = -1, dropped = -1, undrop = -1;
+    GLint targetSize = -1, tint = -1, keepAlpha = -1, cell = -1;
   };
   // The vertex array and stream, the samplers and the row values' buffer.
   void MakeBuffers();
@@ -278,7 +236,7 @@ class Renderer {
   std::array<float, 4 * kShaderRowCount> rowBlock_{};
   std::array<float, kShaderRowCount> sentRows_{};
   bool rowsSent_ = false;
-  GlSampler nearest_, trilinear_;
+  GlSampler nearest_;
   ImageCell white_;
   Surface backBuffer_;
   Surface* target_ = &backBuffer_;
@@ -315,11 +273,7 @@ class Renderer {
   std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
   bool lastValid_ = false;      // last_ is what the back buffer holds
   bool blending_ = true;
-  bool canCopyImages_ = false;   // the driver copies between textures directly
-  bool canStoreLevels_ = false;  // textures can be made with all their levels at once
-  bool canDropLevels_ = false;   // pictures can do without levels no draw reads
-  PictureReader readPicture_;
-  int reloads_ = 0;
+  bool canCopyImages_ = false;  // the driver copies between textures directly
   std::uint64_t passes_ = 0;
   FastPaths fast_;
 };

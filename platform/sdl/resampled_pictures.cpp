@@ -17,14 +17,8 @@ std::size_t ResampledPictures::Hash::operator()(const ResampleKey& k) const {
     std::memcpy(&bits, &f, sizeof bits);
     mix(bits);
   }
-  for (float f : k.quad) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    mix(bits);
-  }
   mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.width)) << 32) |
       static_cast<std::uint32_t>(k.height));
-  mix(k.sampling | (k.inPlace ? 0x100u : 0u));
   return h;
 }
 

@@ -19,19 +19,12 @@
 namespace platform::sdl {
 
 // What a filtered draw reads: the picture as it is now, the part of it
-// (texture coordinates, left to right and top to bottom), the device size it
-// fills and the filter.
+// (texture coordinates, left to right and top to bottom) and the device
+// size it fills, on whole device pixels.
 struct ResampleKey {
   std::uint64_t source = 0, version = 0;
   std::array<float, 4> uv{};  // u0, v0, u1, v1
   int width = 0, height = 0;
-  // The draw's left, top, right and bottom edge: on the target when in
-  // place, else from its box's top-left corner (0, 0, width, height).
-  std::array<float, 4> quad{};
-  std::uint8_t sampling = 0;
-  // Drawn where it is on the target, so that the kept texels are exactly the
-  // draw's (the box is then at the quad's place on the target).
-  bool inPlace = false;
   bool operator==(const ResampleKey&) const = default;
 };
 

@@ -47,7 +47,6 @@ class SdlKit : public Backend {
   std::optional<PixelSize> DevicePixelSize(ImageHandle screen);
   // Decoded files shared between handles, for tests (kit_files.cpp).
   FileCounts fileCounts() const;
-  std::optional<int> levelsLetGo(ImageHandle image) const;
   bool IsSoundPlaying(SoundHandle sound);
   bool running() const { return running_; }
   const FrameReport& frameReport() const { return frameReport_; }
@@ -110,12 +109,9 @@ class SdlKit : public Backend {
   const ImageCell* FindImage(ImageHandle h) const;
   // The picture file's texture: shared while any handle holds it.
   std::shared_ptr<Surface> LoadPicture(const char* path);
-  // The file's pixels again, for a picture that let go of its largest levels
-  // (Renderer::PictureReader).
-  SurfacePtr ReadPictureAgain(const std::string& path, int width, int height);
   // What a draw of `image` samples when it spans `need` device pixels per
-  // pixel of the picture: `cell` itself, or the same cell of a denser file
-  // (made in `scratch`), read on the first draw that needs it.
+  // pixel of the picture: `cell` itself, or the same cell of another of its
+  // files (made in `scratch`), read on the first draw that needs it.
   const ImageCell* CellFor(ImageHandle image, const ImageCell* cell, double need,
                            ImageCell& scratch);
   // Reads, until `showAt` (when the finished frame is due on screen), the
@@ -124,10 +120,13 @@ class SdlKit : public Backend {
   // read one mid-animation. A file that would not be read in the time left
   // waits for a frame with more, or for its first draw.
   void ReadDenserAhead(PacerClock::time_point showAt);
-  // The file's version at `density`, or null when it is missing, broken or
-  // not that many times the 1x picture's size (said once on stderr).
-  std::shared_ptr<Surface> LoadDensePicture(const std::string& path, int density,
-                                            const std::shared_ptr<Surface>& base);
+  // The file's version at `density` (an index of kDensities), or null when
+  // it is missing, broken or not that density's share of the 1x picture's
+  // size (said once on stderr).
+  std::shared_ptr<Surface> LoadDensePicture(const std::string& path, std::size_t density,
+                                            const Surface& base);
+  // The densities `path` has files for: a shrunk picture's or any other's.
+  static DensitySet DensitiesOf(std::string_view path);
   // The font to draw with for a handle (0 = the default font); id for the cache.
   Font* ResolveFont(FontHandle font, int& cacheId);
   // The face to draw `font` with at `size` device pixels.
@@ -169,14 +168,15 @@ class SdlKit : public Backend {
   std::unique_ptr<Renderer> renderer_;
   SharedFiles<Surface> pictures_;
   HandleTable<ImageHandle, ImageCell> images_;
-  // The denser versions of picture files, per handle (a missing entry: the
+  // The other densities of picture files, per handle (a missing entry: the
   // handle's picture has none), read when a draw first needs them or, in
-  // the time a frame has to spare, ahead of it (ReadDenserAhead). Index 0
-  // is density 2.
+  // the time a frame has to spare, ahead of it (ReadDenserAhead). Indexed
+  // as kDensities; the own density's entry stays empty (the cell's surface).
   struct DenserFiles {
     std::string path;  // of the 1x file
-    std::array<std::shared_ptr<Surface>, kMaxDensity - 1> surfaces;
-    std::array<bool, kMaxDensity - 1> tried{};
+    DensitySet has = kUsualPicture;
+    std::array<std::shared_ptr<Surface>, kDensityCount> surfaces;
+    std::array<bool, kDensityCount> tried{};
     // The picture's own scale in its last draw; 0 before its first.
     double drawScale = 0;
   };

@@ -20,86 +20,79 @@ std::shared_ptr<Surface> SdlKit::LoadPicture(const char* path) {
     std::string whyNot;
     SurfacePtr pixels = DecodePng(*file, Renderer::PictureFormat(), whyNot);
     if (!pixels) files_.Reject(path, whyNot);
-    auto surface = renderer_->Upload(pixels.get());
-    if (surface) surface->file = path;
-    return surface;
+    return renderer_->Upload(pixels.get());
   });
 }
 
-SurfacePtr SdlKit::ReadPictureAgain(const std::string& path, int width, int height) {
-  // Whatever stops it is said once; the picture is then drawn from the
-  // smaller levels it kept.
-  constexpr const char* kKept = "; the picture is drawn from the smaller levels it kept";
-  const FileBytes* file = files_.ReadPicture(path.c_str());
-  if (file == nullptr) {
-    files_.Reject(path.c_str(), std::string("could not be read again") + kKept);
-    return nullptr;
-  }
-  std::string whyNot;
-  SurfacePtr pixels = DecodePng(*file, Renderer::PictureFormat(), whyNot);
-  if (!pixels) {
-    files_.Reject(path.c_str(), whyNot + kKept);
-  } else if (pixels->w != width || pixels->h != height) {
-    files_.Reject(path.c_str(), "no longer " + std::to_string(width) + " x " +
-                                    std::to_string(height) + " pixels" + kKept);
-    pixels.reset();
-  }
-  return pixels;
+DensitySet SdlKit::DensitiesOf(std::string_view path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(DensePath(path, kHalfDensity), ec) ? kShrunkPicture
+                                                                             : kUsualPicture;
 }
 
-std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, int density,
-                                                  const std::shared_ptr<Surface>& base) {
+std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, std::size_t density,
+                                                  const Surface& base) {
   const std::string dense = DensePath(path, density);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(dense, ec)) {
     // The build makes every density, so this is a damaged installation:
-    // said once, and the draw takes the next density down.
-    files_.Reject(dense.c_str(), "missing; a less dense version is drawn instead");
+    // said once, and the draw takes the next density towards the 1x file.
+    files_.Reject(dense.c_str(), "missing; another density is drawn instead");
     return nullptr;
   }
   auto surface = LoadPicture(dense.c_str());
   if (!surface) return nullptr;  // the file gate has named it
-  if (surface->width != density * base->width || surface->height != density * base->height) {
-    files_.Reject(dense.c_str(), "not " + std::to_string(density) +
-                                     " times the size of the picture; a less dense "
-                                     "version is drawn instead");
+  // A fractional density's size is rounded to whole texels.
+  const double texels = kDensities[density].texels;
+  const auto within = [](int side, int baseSide, double d) {
+    return std::abs(side - baseSide * d) < 1.0;
+  };
+  if (!within(surface->width, base.width, texels) ||
+      !within(surface->height, base.height, texels)) {
+    files_.Reject(dense.c_str(), "not the picture's size at its density; another is drawn instead");
     return nullptr;
   }
-  surface->scale = {static_cast<float>(density), static_cast<float>(density)};
-  surface->base = base;
-  renderer_->LeaveOutLargest(*surface);
+  surface->scale = {static_cast<float>(surface->width) / static_cast<float>(base.width),
+                    static_cast<float>(surface->height) / static_cast<float>(base.height)};
   return surface;
 }
+
+namespace {
+
+// The density whose file is tried when the one at `d` cannot be read: the
+// next one towards the picture's own file.
+std::size_t TowardsOwn(std::size_t d) { return d < kOwnDensity ? d + 1 : d - 1; }
+
+}  // namespace
 
 const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, double need,
                                  ImageCell& scratch) {
   // Faded, a picture of one colour is filled in with that colour at any
-  // density (the renderer): no denser file is read for it, which would be a
+  // density (the renderer): no other file is read for it, which would be a
   // decode mid-fade for a picture whose every texel is the same.
   if (fastPaths_.on(FastPath::OneColour) && cell->surface->colour && opacity_ < 1.0f) return cell;
-  int density = DensityFor(need);
   const auto it = denser_.find(image);
   if (it == denser_.end()) return cell;
   DenserFiles& files = it->second;
+  std::size_t density = DensityFor(need, files.has);
   if (files.drawScale == 0) {
     // Read ahead for a draw at the picture's own size; drawn smaller, what
     // was read for it goes.
-    for (int d = density + 1; d <= kMaxDensity; ++d) {
-      const auto i = static_cast<std::size_t>(d - 2);
-      pictures_.Linger(files.surfaces[i]);
-      files.surfaces[i].reset();
-      files.tried[i] = false;
+    for (std::size_t d = std::max(density + 1, kOwnDensity + 1); d < kDensityCount; ++d) {
+      pictures_.Linger(files.surfaces[d]);
+      files.surfaces[d].reset();
+      files.tried[d] = false;
     }
   }
   files.drawScale = need / renderer_->TargetScale();
-  for (; density > 1; --density) {
-    const auto i = static_cast<std::size_t>(density - 2);
-    if (!files.tried[i]) {
-      files.tried[i] = true;
-      files.surfaces[i] = LoadDensePicture(files.path, density, cell->surface);
+  for (; density != kOwnDensity; density = TowardsOwn(density)) {
+    if ((files.has & DensityBit(density)) == 0) continue;
+    if (!files.tried[density]) {
+      files.tried[density] = true;
+      files.surfaces[density] = LoadDensePicture(files.path, density, *cell->surface);
     }
-    if (files.surfaces[i]) {
-      scratch = ImageCell{files.surfaces[i], cell->x, cell->y, cell->width, cell->height};
+    if (files.surfaces[density]) {
+      scratch = ImageCell{files.surfaces[density], cell->x, cell->y, cell->width, cell->height};
       return &scratch;
     }
   }
@@ -114,13 +107,14 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
   const double windowScale = renderer_->backBuffer().scale.larger();
   bool due = false;
   for (auto& [image, files] : denser_) {
-    const int density = DensityFor(windowScale * (files.drawScale > 0 ? files.drawScale : 1.0));
-    if (density == 1) continue;
-    const auto i = static_cast<std::size_t>(density - 2);
+    const std::size_t i =
+        DensityFor(windowScale * (files.drawScale > 0 ? files.drawScale : 1.0), files.has);
+    if (i == kOwnDensity) continue;
     const ImageCell* cell = FindImage(image);
     if (files.tried[i] || cell == nullptr) continue;
     const Surface& base = *cell->surface;
-    const double pixels = static_cast<double>(base.width) * base.height * density * density;
+    const double texels = kDensities[i].texels;
+    const double pixels = static_cast<double>(base.width) * base.height * texels * texels;
     const auto started = PacerClock::now();
     if (started + std::chrono::duration_cast<PacerClock::duration>(Ns(pixels * decodeNsPerPixel_) +
                                                                    kMargin) >
@@ -129,7 +123,7 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
       continue;
     }
     const int decodes = pictures_.decodes();
-    std::shared_ptr<Surface> read = LoadDensePicture(files.path, density, cell->surface);
+    std::shared_ptr<Surface> read = LoadDensePicture(files.path, i, base);
     if (pictures_.decodes() > decodes && read) {
       // Larger files cost more a pixel: the guess follows the dearest
       // lately seen, so that a file read ahead is seldom the frame's undoing.
@@ -153,11 +147,12 @@ void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
 ImageHandle SdlKit::LoadImage(const char* path) {
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
-  renderer_->LeaveOutLargest(*surface);
   const int w = surface->width, h = surface->height;
   const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
   if (image.valid() && std::string_view(path).ends_with(".png")) {
-    denser_[image].path = path;
+    DenserFiles& files = denser_[image];
+    files.path = path;
+    files.has = DensitiesOf(path);
     readAheadDue_ = true;
   }
   return image;
@@ -171,7 +166,7 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
   for (int i = 0; i < count; ++i) {
     out[i] =
         images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
-    if (dense && out[i].valid()) denser_[out[i]].path = path;
+    if (dense && out[i].valid()) denser_[out[i]].path = path;  // drawn at their own size
   }
   readAheadDue_ = readAheadDue_ || dense;
   return 0;
@@ -277,9 +272,7 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
   if (cell == nullptr) return -1;
   if (!cell->surface->framebuffer) {
     // A picture from a file: once drawn into it no longer matches the file,
-    // and the other handles of that file must not see the change. It is
-    // copied or drawn into whole, with every level.
-    if (!renderer_->MakeWhole(*cell->surface)) return -1;
+    // and the other handles of that file must not see the change.
     pictures_.Forget(cell->surface.get());
     denser_.erase(destination);  // no longer the same picture
     if (cell->surface.use_count() > 1) {
@@ -287,7 +280,6 @@ int SdlKit::CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle destinatio
       if (!own) return -1;
       cell->surface = std::move(own);
     }
-    cell->surface->file.clear();
   }
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   return renderer_->CopyToCell(left, top, std::abs(x2 - x1), std::abs(y2 - y1), *cell) ? 0 : -1;

@@ -172,9 +172,6 @@ bool SdlKit::StartUp(std::string& cause) {
     return false;
   }
   renderer_->SetOpacity(opacity_);
-  renderer_->SetPictureReader([this](const std::string& path, int width, int height) {
-    return ReadPictureAgain(path, width, height);
-  });
   FollowWindowSize();
   ttfStarted_ = TTF_Init() == 0;  // no text without it, but the game runs
   sound_.Open();                  // no sound without it, but the game runs

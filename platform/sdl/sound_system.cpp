@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/ogg_check.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -13,6 +15,12 @@ SDL_RWops* BytesSource(const FileBytes& bytes) {
 }
 
 bool IsPlainSamples(const WavLayout& layout) { return layout.tag == 1 || layout.tag == 3; }
+
+// What the mixer's music reader takes as it is: plain samples, or Ogg
+// Vorbis, which it decodes as it plays.
+bool MusicReaderTakes(const WavLayout& layout) {
+  return IsPlainSamples(layout) || layout.tag == kOggVorbisTag;
+}
 
 void PutLittleEndian(FileBytes& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
@@ -151,7 +159,8 @@ SoundHandle SoundSystem::Load(const char* path, int buffers) {
       }
       return std::shared_ptr<Mix_Chunk>(raw, [bytes](Mix_Chunk* c) { Mix_FreeChunk(c); });
     }
-    // The mixer converts the samples into a buffer of its own.
+    // The mixer converts the samples into a buffer of its own (an Ogg
+    // Vorbis sound it decodes whole).
     ChunkPtr decoded(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
     if (!decoded) {
@@ -295,7 +304,8 @@ int SoundSystem::PlayFile(const char* path, int mode) {
   }
   WavLayout layout;
   if (!files_.ReadSoundInto(path, nextMusicBytes_, &layout)) return -1;
-  // Any other looping tune is converted by the mixer into a buffer of its own.
+  // Any other looping tune is converted by the mixer into a buffer of its own
+  // (the Ogg Vorbis of the browser's and Windows' music decoded whole).
   if (mode == kPlayLoop) {
     ChunkPtr tune(Mix_LoadWAV_RW(BytesSource(nextMusicBytes_), 1));
     if (!tune) {
@@ -309,9 +319,9 @@ int SoundSystem::PlayFile(const char* path, int mode) {
   }
   // A one-shot (a jingle, silent at both ends) streams as music, reading
   // from the bytes as it plays. The mixer's music reader takes plain samples
-  // only: a compressed one (the IMA ADPCM of the browser's and Windows'
-  // music) is decoded into a plain WAV first.
-  if (!IsPlainSamples(layout) && !DecodeToPlainWav(nextMusicBytes_)) {
+  // and Ogg Vorbis only: compressed WAV data (IMA ADPCM) is decoded into a
+  // plain WAV first.
+  if (!MusicReaderTakes(layout) && !DecodeToPlainWav(nextMusicBytes_)) {
     files_.Reject(path, SDL_GetError());
     return -1;
   }

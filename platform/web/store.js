@@ -72,12 +72,18 @@ Module['preRun'].push(function () {
     }
     return {head, keys};
   }
+  // A file this tab's game did not find: what it started from instead (its
+  // defaults), so that its first save, too, wins only where it changed.
+  Module['shionagiNoteUnkept'] = function (path, text) {
+    if (!(path in known)) known[path] = text;
+  };
+
   function mergeSettings(base, mine, theirs) {
     const m = settingsOf(mine), t = settingsOf(theirs), b = base === undefined ? null : settingsOf(base);
     if (!m || !t) return mine;
     const out = new Map(t.keys);
     for (const [key, value] of m.keys) {
-      // Without a file when this tab loaded, what it writes is what it chose.
+      // With nothing to tell this tab's changes by, what it writes is what it chose.
       if (!b || b.keys.get(key) !== value || !out.has(key)) out.set(key, value);
     }
     return [...m.head, ...[...out].map(([k, v]) => k + ' ' + v)].join('\n') + '\n';

@@ -33,7 +33,7 @@ target_link_libraries(shionagi PRIVATE shionagi_scenes shionagi_sdl)
 set_target_properties(shionagi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR} SUFFIX .js)
 
 # The run-time folder as the desktop build makes it, then the browser's
-# changes to it (tools/web/web-data.sh: the music compressed, the font added).
+# changes to it (tools/web/web-data.sh: the music as Ogg Vorbis, the font added).
 add_subdirectory(assets)
 set(WEB_DATA ${CMAKE_BINARY_DIR}/web-data)
 # Made again whenever a source of the run-time folder changes (the assets
@@ -49,6 +49,7 @@ add_custom_command(OUTPUT ${WEB_DATA}/.done
   COMMAND ${CMAKE_COMMAND} -E touch ${WEB_DATA}/.done
   DEPENDS assets ${WEB_DATA_SOURCES} ${CMAKE_SOURCE_DIR}/tools/web/web-data.sh
           ${CMAKE_SOURCE_DIR}/tools/web/subset-font.sh ${CMAKE_SOURCE_DIR}/tools/web/encode-music.sh
+          ${CMAKE_SOURCE_DIR}/tools/web/check-encoded-music.py
   COMMENT "Preparing the browser's data" VERBATIM)
 add_custom_target(shionagi_web_data DEPENDS ${WEB_DATA}/.done)
 add_dependencies(shionagi shionagi_web_data)

@@ -92,9 +92,9 @@ add_custom_command(OUTPUT ${GAME_DIR}/fonts/NotoSansCJKjp-Regular.otf
 add_custom_target(shionagi_font ALL DEPENDS ${GAME_DIR}/fonts/NotoSansCJKjp-Regular.otf)
 
 # The zip players download: the exe, the run-time folders, the font and a
-# short README, at its top level. The music goes as IMA ADPCM, as to the
-# browser (tools/web/encode-music.sh): a quarter of the size, the same files
-# by name, played by the same WAV reader.
+# short README, at its top level. The music goes as Ogg Vorbis, as to the
+# browser (tools/web/encode-music.sh): the same files by name, decoded by the
+# same mixer.
 set(SHIONAGI_WINDOWS_ZIP_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where the zip goes")
 set(zip ${SHIONAGI_WINDOWS_ZIP_DIR}/shionagi-${PROJECT_VERSION}-windows-x64.zip)
 set(stage ${CMAKE_BINARY_DIR}/zip)

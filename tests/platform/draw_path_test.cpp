@@ -152,16 +152,6 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
       {"filtered at 640 x 480",
        [](Frame& f) { return f.Picture(&f.unit, &f.opaque, Sampling::Linear, 9, 9, 234, 122); },
        DrawPath::Filtered},
-      {"shrunk at 640 x 480, on a fraction of a pixel",
-       [](Frame& f) {
-         return f.Picture(&f.unit, &f.seeThrough, Sampling::Trilinear, 9.5f, 9, 30.2f, 20);
-       },
-       DrawPath::Resampled, FastPath::Resampled, DrawPath::Filtered},
-      {"shrunk at 640 x 480 and faded",
-       [](Frame& f) {
-         return f.Picture(&f.unit, &f.seeThrough, Sampling::Trilinear, 9, 9, 30, 20, 0.5f);
-       },
-       DrawPath::Filtered},
   };
   for (const Case& c : cases) {
     Frame frame;
@@ -179,8 +169,8 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
   EXPECT_EQ(ChoosePath(copy, nullptr, {FastPaths(), true, false, true}), DrawPath::DrawnCopy);
 }
 
-// What a resampled draw keeps: the whole device pixels it covers, its part
-// of the picture left to right, and where it is drawn.
+// What a resampled draw keeps: the device pixels it covers and its part of
+// the picture, left to right.
 TEST(DrawPath, AResampledDrawKeepsItsBoxAndReadsThePictureLeftToRight) {
   Frame frame;
   const DrawOp op =
@@ -191,18 +181,6 @@ TEST(DrawPath, AResampledDrawKeepsItsBoxAndReadsThePictureLeftToRight) {
   EXPECT_EQ(draw->key.width, 225);
   EXPECT_EQ(draw->key.height, 113);
   EXPECT_EQ(draw->key.uv, (std::array<float, 4>{0, 0, 1, 1}));
-  // Moved by whole pixels it gives the same texels: kept from its own corner.
-  EXPECT_FALSE(draw->key.inPlace);
-  EXPECT_EQ(draw->key.quad, (std::array<float, 4>{0, 0, 225, 113}));
-  // Shrunk on a fraction of a pixel, it is kept where it is drawn.
-  const DrawOp shrunk =
-      frame.Picture(&frame.unit, &frame.seeThrough, Sampling::Trilinear, 9.5f, 9, 30.2f, 20);
-  const auto kept = Resampling(shrunk, frame.list.vertices(shrunk.key.firstVertex), FastPaths());
-  ASSERT_TRUE(kept.has_value());
-  EXPECT_TRUE(kept->key.inPlace);
-  EXPECT_EQ(kept->left, 9);
-  EXPECT_EQ(kept->right, 31);
-  EXPECT_EQ(kept->key.width, 22);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Run-time files are checked before a decoder sees them: pictures by their
-// PNG structure, sounds by their RIFF WAVE header (mended where it can be),
+// PNG structure, sounds by their RIFF WAVE header or their Ogg pages
+// (mended where they can be),
 // and every file by what it is (regular, not empty, not huge) as it is read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "fixture_files.h"
+#include "platform/ogg_check.h"
 #include "platform/png_check.h"
 #include "platform/run_time_files.h"
 #include "platform/wav_check.h"
@@ -184,7 +186,7 @@ TEST(WavCheck, MendsDataPastTheEndAndImpossibleLoops) {
   EXPECT_EQ(std::string(stub.begin() + 12, stub.begin() + 16), "JUNK");
 }
 
-// The browser's music: IMA ADPCM in 1024-byte stereo blocks of 1017 frames.
+// IMA ADPCM in 1024-byte stereo blocks of 1017 frames, as sox writes it.
 TEST(WavCheck, TakesImaAdpcmInWholeBlocks) {
   const Bytes pcm = fixture::EncodeWav(512);  // 2048 bytes of data: two blocks
   auto adpcm = [&](std::uint32_t bits, std::uint32_t block) {
@@ -210,6 +212,133 @@ TEST(WavCheck, TakesImaAdpcmInWholeBlocks) {
   cut.resize(44 + 1024 + 500);  // a block and a half
   ASSERT_EQ(platform::MendWav(cut), std::nullopt);
   EXPECT_EQ(Le32(cut, 40), 1024u);  // only whole blocks are kept
+}
+
+// Ogg Vorbis as the browser's and Windows' music is delivered: pages made
+// here, each with its checksum, the first holding the identification header
+// (channels at 11, rate at 12, block sizes at 28, framing at 29 of it).
+constexpr std::size_t kOggIdAt = 28;  // the identification header in its page
+void SealOggPage(Bytes& page) {
+  PutLe(page, 22, 0, 4);
+  std::uint32_t crc = 0;
+  for (std::uint8_t byte : page) {
+    crc ^= std::uint32_t{byte} << 24;
+    for (int k = 0; k < 8; ++k) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  PutLe(page, 22, crc, 4);
+}
+Bytes OggPage(std::uint8_t flags, std::uint32_t sequence, const Bytes& body,
+              std::uint32_t serial = 0x5eed) {
+  Bytes page{'O', 'g', 'g', 'S', 0, flags};
+  page.resize(27);
+  PutLe(page, 14, serial, 4);
+  PutLe(page, 18, sequence, 4);
+  page[26] = 1;
+  page.push_back(static_cast<std::uint8_t>(body.size()));  // one packet of under 255 bytes
+  page.insert(page.end(), body.begin(), body.end());
+  SealOggPage(page);
+  return page;
+}
+Bytes VorbisId() {
+  Bytes id{1, 'v', 'o', 'r', 'b', 'i', 's'};
+  id.resize(30);
+  id[11] = 2;
+  PutLe(id, 12, 44100, 4);
+  id[28] = 0xb8;  // 256 and 2048
+  id[29] = 1;
+  return id;
+}
+Bytes Ogg(const std::vector<Bytes>& pages) {
+  Bytes file;
+  for (const Bytes& p : pages) file.insert(file.end(), p.begin(), p.end());
+  return file;
+}
+Bytes Ogg() {
+  return Ogg({OggPage(2, 0, VorbisId()), OggPage(0, 1, Bytes(60, 3)), OggPage(4, 2, Bytes(90, 7))});
+}
+
+TEST(OggCheck, TakesOneWholeVorbisStreamAndNamesWhatIsWrong) {
+  Bytes good = Ogg();
+  const Bytes before = good;
+  platform::WavLayout layout;
+  ASSERT_EQ(platform::MendOgg(good, &layout), std::nullopt);
+  EXPECT_EQ(good, before);
+  EXPECT_EQ(layout.tag, platform::kOggVorbisTag);
+  EXPECT_EQ(layout.channels, 2);
+  EXPECT_EQ(layout.rate, 44100u);
+  EXPECT_EQ(layout.dataLength, before.size());
+
+  // The identification header's fields, each page sealed again after the change.
+  const struct {
+    std::size_t at;
+    int width;
+    std::uint32_t value;
+    const char* reason;
+  } fields[] = {{7, 4, 1, "version"},           {11, 1, 0, "0 channels"},
+                {11, 1, 9, "9 channels"},       {12, 4, 7999, "sample rate"},
+                {12, 4, 192001, "sample rate"}, {28, 1, 0x85, "block sizes"},
+                {28, 1, 0xe8, "block sizes"},   {28, 1, 0x89, "block sizes"},
+                {29, 1, 0, "block sizes"},      {1, 1, 'x', "identification"}};
+  for (const auto& f : fields) {
+    Bytes id = VorbisId();
+    PutLe(id, f.at, f.value, f.width);
+    Bytes b = Ogg({OggPage(2, 0, id), OggPage(4, 1, Bytes(60, 3))});
+    const auto fault = platform::MendOgg(b);
+    ASSERT_TRUE(fault.has_value()) << f.at << " = " << f.value;
+    EXPECT_NE(fault->find(f.reason), std::string::npos) << *fault;
+  }
+
+  const struct {
+    const char* what;
+    Bytes file;
+    const char* reason;
+  } streams[] = {
+      {"a WAV", fixture::EncodeWav(10), "not an Ogg"},
+      {"no stream opened", Ogg({OggPage(0, 0, VorbisId())}), "does not open"},
+      {"a second stream", Ogg({OggPage(2, 0, VorbisId()), OggPage(0, 1, Bytes(9), 0xbad)}),
+       "more than one stream"},
+      {"a stream opened again", Ogg({OggPage(2, 0, VorbisId()), OggPage(2, 1, VorbisId())}),
+       "more than one stream"},
+      {"a page missing", Ogg({OggPage(2, 0, VorbisId()), OggPage(4, 2, Bytes(9))}),
+       "out of sequence"},
+      {"two packets on the first page", Ogg({OggPage(2, 0, Ogg({VorbisId(), VorbisId()}))}),
+       "identification"},
+      {"the first page cut", Bytes(before.begin(), before.begin() + 40), "cut short"},
+  };
+  for (const auto& s : streams) {
+    Bytes b = s.file;
+    const auto fault = platform::MendOgg(b);
+    ASSERT_TRUE(fault.has_value()) << s.what;
+    EXPECT_NE(fault->find(s.reason), std::string::npos) << s.what << ": " << *fault;
+  }
+  for (std::size_t at : {std::size_t{kOggIdAt + 12}, before.size() - 5}) {
+    Bytes flipped = before;
+    flipped[at] ^= 0x10;
+    const auto fault = platform::MendOgg(flipped);
+    ASSERT_TRUE(fault.has_value()) << "a flipped bit at " << at;
+    EXPECT_NE(fault->find("checksum"), std::string::npos) << *fault;
+  }
+}
+
+TEST(OggCheck, CutsALastPageCutShortAndWhatFollowsTheEnd) {
+  const Bytes whole = Ogg();
+  const std::size_t twoPages = whole.size() - (28 + 90);
+  Bytes cut(whole.begin(), whole.end() - 20);
+  ASSERT_EQ(platform::MendOgg(cut), std::nullopt);
+  EXPECT_EQ(cut, Bytes(whole.begin(), whole.begin() + twoPages));
+
+  Bytes trailing = whole;
+  trailing.insert(trailing.end(), {'O', 'g', 'g', 'S', 0, 0, 0});
+  ASSERT_EQ(platform::MendOgg(trailing), std::nullopt);
+  EXPECT_EQ(trailing, whole);
+
+  // Of a tune read as it plays only the head is checked, and the data is
+  // the whole file.
+  const Bytes head(whole.begin(), whole.begin() + 70);
+  platform::WavLayout layout;
+  ASSERT_EQ(platform::CheckOggHead(head, 5000, &layout), std::nullopt);
+  EXPECT_EQ(layout.tag, platform::kOggVorbisTag);
+  EXPECT_EQ(layout.dataLength, 5000u);
 }
 
 class RunTimeFileRead : public ::testing::Test {
@@ -251,6 +380,31 @@ TEST_F(RunTimeFileRead, ReadsRegularFilesWholeAndRefusesTheRestOnceEach) {
   }
   EXPECT_EQ(said.find("missing.png"), std::string::npos) << "a missing file is quiet";
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 5) << said;
+}
+
+// A sound is judged by what it holds, not by its name: the music keeps its
+// .wav names whatever its kind.
+TEST_F(RunTimeFileRead, JudgesASoundByItsFirstBytes) {
+  Bytes silent = VorbisId();
+  silent[11] = 0;  // channels
+  const Bytes broken = Ogg({OggPage(2, 0, silent), OggPage(4, 1, Bytes(60, 3))});
+  fixture::WriteBytes(Path("tune.wav"), Ogg());
+  fixture::WriteBytes(Path("broken.wav"), broken);
+  fixture::WriteBytes(Path("plain.wav"), fixture::EncodeWav(10));
+
+  platform::RunTimeFiles files;
+  ::testing::internal::CaptureStderr();
+  platform::WavLayout layout;
+  ASSERT_NE(files.ReadSound(Path("tune.wav").c_str(), &layout), nullptr);
+  EXPECT_EQ(layout.tag, platform::kOggVorbisTag);
+  ASSERT_TRUE(files.OpenSound(Path("tune.wav").c_str(), &layout).has_value());
+  EXPECT_EQ(layout.tag, platform::kOggVorbisTag);
+  ASSERT_NE(files.ReadSound(Path("plain.wav").c_str(), &layout), nullptr);
+  EXPECT_EQ(layout.tag, 1);
+  EXPECT_EQ(files.ReadSound(Path("broken.wav").c_str()), nullptr);
+  EXPECT_FALSE(files.OpenSound(Path("broken.wav").c_str(), &layout).has_value());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("broken.wav: skipped, 0 channels"), std::string::npos) << said;
 }
 
 }  // namespace

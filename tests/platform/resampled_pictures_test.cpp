@@ -21,8 +21,7 @@ class ResampledPicturesTest : public ::testing::Test {
   std::vector<std::shared_ptr<Surface>> sources_;
 
   ResampleKey Key(std::size_t source) const {
-    return {sources_[source]->id, sources_[source]->version, {0, 0, 1, 1}, 100, 100,
-            {0, 0, 100, 100}};
+    return {sources_[source]->id, sources_[source]->version, {0, 0, 1, 1}, 100, 100};
   }
   std::shared_ptr<Surface> Source() {
     auto s = std::make_shared<Surface>();

@@ -246,17 +246,26 @@ TEST_F(SdlBackendTest, FileSoundNeedsAReadableFile) {
   EXPECT_EQ(kit_->StopSoundFile(), 0);
 }
 
-// The browser's and Windows' music is IMA ADPCM: the lost battle's jingle,
-// played once, must play from it as from plain samples.
-TEST_F(SdlBackendTest, ACompressedJinglePlaysOnce) {
-  const fs::path plain = dir_ / "plain.wav", compressed = dir_ / "jingle.wav";
+// The browser's and Windows' music is Ogg Vorbis under a .wav name (IMA
+// ADPCM before it, which a player's own files may still be): a tune loops
+// from it, a handle loads it, and the lost battle's jingle, played once,
+// plays from it as from plain samples.
+TEST_F(SdlBackendTest, CompressedMusicPlaysAsPlainSamplesDo) {
+  const fs::path plain = dir_ / "plain.wav";
   fixture::WriteBytes(plain, fixture::EncodeWav(44100));
-  const std::string sox =
-      "sox -V1 '" + plain.string() + "' -e ima-adpcm '" + compressed.string() + "'";
-  ASSERT_EQ(std::system(sox.c_str()), 0) << sox;
-  EXPECT_EQ(kit_->PlaySoundFile(compressed.string().c_str(), kPlayBackground), 0);
-  EXPECT_EQ(kit_->PlaySoundFile(compressed.string().c_str(), kPlayLoop), 0);
-  EXPECT_EQ(kit_->StopSoundFile(), 0);
+  for (const char* encoding : {"-e ima-adpcm", "-t ogg -C 4"}) {
+    const fs::path compressed = dir_ / "jingle.wav";
+    const std::string sox =
+        "sox -V1 '" + plain.string() + "' " + encoding + " '" + compressed.string() + "'";
+    ASSERT_EQ(std::system(sox.c_str()), 0) << sox;
+    EXPECT_EQ(kit_->PlaySoundFile(compressed.string().c_str(), kPlayBackground), 0) << encoding;
+    EXPECT_EQ(kit_->PlaySoundFile(compressed.string().c_str(), kPlayLoop), 0) << encoding;
+    EXPECT_EQ(kit_->StopSoundFile(), 0);
+    const SoundHandle handle = kit_->LoadSound(compressed.string().c_str(), 1);
+    EXPECT_NE(handle, kInvalidHandle) << encoding;
+    EXPECT_EQ(kit_->PlaySound(handle, kPlayLoop, true), 0) << encoding;
+    EXPECT_EQ(kit_->DeleteSound(handle), 0);
+  }
 }
 
 TEST_F(SdlBackendTest, RandomStaysWithinItsInclusiveRange) {

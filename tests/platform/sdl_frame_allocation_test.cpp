@@ -55,15 +55,15 @@ TEST(SdlFrameAllocation, SettledScreensAllocateNothingPerFrame) {
     // (and show that the count is live).
     const long atChange = allocations.load();
     ASSERT_TRUE(game.Visit(id, 120)) << "scene " << id;
-    // Pictures drawn shrunk have let go of their unread levels by now; none
-    // is read from its file again while the screen stays.
-    const int reloads = game.files().pictureReloads;
+    // Every file the screen draws from is read by now, the one each shrunk
+    // picture reads too; none is read while the screen stays.
+    const int decodes = game.files().pictureDecodes;
     const long before = allocations.load();
     EXPECT_GT(before - atChange, 0) << "scene " << id;
     ASSERT_TRUE(game.Stay(600)) << "scene " << id;
     ASSERT_EQ(game.currentId(), id) << "the screen moved on by itself";
     EXPECT_EQ(allocations.load() - before, 0) << "scene " << id;
-    EXPECT_EQ(game.files().pictureReloads, reloads) << "scene " << id;
+    EXPECT_EQ(game.files().pictureDecodes, decodes) << "scene " << id;
   }
 }
 

@@ -184,6 +184,60 @@ TEST_F(SdlWindowScaleTest, DrawsSampleTheLeastDenseFileThatCoversThem) {
   }
 }
 
+// A picture drawn shrunk has files at a half and a quarter of its size in
+// place of its denser ones (a 40 x 24 picture: @0.5x yellow, @0.25x cyan),
+// and a draw reads the least dense of them that covers it, the 1x file when
+// none does; one whose quarter is missing or of the wrong size reads its
+// half, and says so once.
+TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
+  constexpr fixture::Rgba kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255};
+  const auto picture = [&](const std::string& stem, int quarterSide) {
+    const std::string path =
+        Png((stem + ".png").c_str(), 40, 24, std::vector<fixture::Rgba>(960, kRed));
+    Png((stem + "@0.5x.png").c_str(), 20, 12, std::vector<fixture::Rgba>(240, kYellow));
+    if (quarterSide > 0)
+      Png((stem + "@0.25x.png").c_str(), quarterSide, 6,
+          std::vector<fixture::Rgba>(static_cast<std::size_t>(quarterSide) * 6, kCyan));
+    return kit_->LoadImage(path.c_str());
+  };
+  const auto shrunk = picture("button", 10);
+  const auto noQuarter = picture("half", 0);
+  const auto wrongQuarter = picture("wrong", 7);
+  ASSERT_TRUE(shrunk.valid() && noQuarter.valid() && wrongQuarter.valid());
+  struct Case {
+    double s, drawScale;
+    fixture::Rgba shrunk, noQuarter, wrongQuarter;
+  };
+  const Case cases[] = {
+      {1.0, 0.2, kCyan, kYellow, kYellow},    {1.0, 0.16, kCyan, kYellow, kYellow},
+      {1.0, 0.4, kYellow, kYellow, kYellow},  {1.0, 0.6, kRed, kRed, kRed},
+      {2.25, 0.2, kYellow, kYellow, kYellow}, {2.25, 0.1, kCyan, kYellow, kYellow},
+      {2.25, 0.3, kRed, kRed, kRed},          {2.25, 1.0, kRed, kRed, kRed},
+  };
+  ::testing::internal::CaptureStderr();
+  for (const Case& c : cases) {
+    for (const Scale& scale : kScales)
+      if (scale.s == c.s) UseScale(scale);
+    const int x = static_cast<int>(320 * c.s), y = static_cast<int>(240 * c.s);
+    const std::array<std::pair<ImageHandle, fixture::Rgba>, 3> draws{
+        {{shrunk, c.shrunk}, {noQuarter, c.noQuarter}, {wrongQuarter, c.wrongQuarter}}};
+    for (const auto& [image, colour] : draws) {
+      kit_->ClearScreen();
+      kit_->DrawImageRotated(320, 240, c.drawScale, 0.0, image, true, false);
+      EXPECT_EQ(DevicePixel(x, y), AsRgba(colour))
+          << "scale " << c.s << ", drawn at " << c.drawScale;
+      int w = 0, h = 0;
+      kit_->GetImageSize(image, &w, &h);
+      EXPECT_EQ(w, 40);
+      EXPECT_EQ(h, 24);
+    }
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("half@0.25x.png"), std::string::npos) << err;
+  EXPECT_NE(err.find("wrong@0.25x.png"), std::string::npos) << err;
+}
+
 // A denser file that is missing, broken or of the wrong size is named once
 // on stderr and the draw takes the next density down.
 TEST_F(SdlWindowScaleTest, AnUnusableDenserFileFallsBackToTheNextDensityWithOneLine) {

@@ -3,7 +3,8 @@
 // size as gzip, and for the title, a story step, a battle played with drags
 // and a result screen the frames shown per second, the game's updates per
 // second, the GL passes per frame shown and the CPU the browser's processes
-// used. The play is the play-through test's first route (route-1.script),
+// used; and the longest waits from one frame to the next (the scene
+// changes). The play is the play-through test's first route (route-1.script),
 // held a while on a story step and on its first result so that both can be
 // measured. Each device-pixel ratio given is measured in its own page of
 // 640 x 480 CSS pixels (the canvas holds that many device pixels a CSS pixel,
@@ -83,7 +84,10 @@ async function measure(ratio) {
     Module.shionagiSeed = n;
     const canvas = Module.canvas;
     let next = 0, x = 0, y = 0;
+    // When each frame began: a frame that loads a scene's tune decodes it.
+    window.frameStarts = [];
     Module.shionagiBeforeFrame = (frame) => {
+      window.frameStarts[frame] = performance.now();
       for (; next < evs.length && evs[next][0] <= frame; ++next) {
         const [, kind, a, b] = evs[next];
         if (kind === 'move') [x, y] = [Number(a), Number(b)];
@@ -121,6 +125,11 @@ async function measure(ratio) {
       cpu: Object.fromEntries(Object.keys(a.cpu).map((k) => [k, +((b.cpu[k] - a.cpu[k]) / seconds).toFixed(2)])),
     };
   }
+  // The longest waits from one frame to the next, with the frame that took
+  // them: the scene changes, where a scene loads its pictures and its tune.
+  const starts = await page.evaluate(() => window.frameStarts);
+  out.longestFrames = starts.flatMap((t, f) => (t && starts[f + 1] ? [[f, +(starts[f + 1] - t).toFixed(1)]] : []))
+      .sort((a, b) => b[1] - a[1]).slice(0, 5).map(([frame, ms]) => ({frame, ms}));
   await page.close();
   server.close();
   return out;

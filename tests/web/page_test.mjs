@@ -3,7 +3,7 @@
 // fails, the server's compressed and validated answers, a second visit
 // from the cache and a visit with no network, a new build's worker taking
 // the place of the old one, a hidden tab gone quiet, and two tabs that keep
-// each other's changes.
+// each other's changes and each other's lines read.
 //
 // Usage: node page_test.mjs SITE-DIR WORK-DIR
 import {execFileSync} from 'node:child_process';
@@ -331,6 +331,87 @@ try {
     const newest = await kept();
     check(newest['music-volume'] === '70' && newest['effect-volume'] === '90',
           `the newest change of a key wins (${JSON.stringify(newest)})`);
+    await context.close();
+
+    // A tab that found no settings file changed only what its player
+    // changed: its first save keeps the other tab's music.
+    const fresh = await browser.createBrowserContext();
+    const [c, d] = [await fresh.newPage(), await fresh.newPage()];
+    for (const page of [c, d]) {
+      await page.bringToFront();
+      await page.goto(`${origin}/?test`);
+      await startGame(page);
+    }
+    await lower(d, 1, 3);  // D: music to 70 %
+    await lower(c, 2);  // C, which never had a file: effects to 90 %
+    const text = await c.evaluate(() => Module.FS.readFile('/store/config/shionagi/settings.txt', {encoding: 'utf8'}));
+    const firstSave = Object.fromEntries(text.split('\n').filter((l) => /^[a-z]/.test(l)).map((l) => l.split(' ')));
+    check(firstSave['music-volume'] === '70' && firstSave['effect-volume'] === '90',
+          `a tab without a file at its start wins only the keys it changed (${JSON.stringify(firstSave)})`);
+    await fresh.close();
+  }
+
+  // --- Two tabs' lines read are kept together --------------------------------
+  {
+    const {page: a, context} = await newPage();
+    const {page: b} = await newPage({context});
+    const path = '/store/data/shionagi/seen-lines.txt';
+    const linesOf = (text) => text.split('\n').slice(1, -2);  // a header, the keys, an end line
+    // Each tab picks another character (the play-through test's first two
+    // routes, from the title on) and clicks through its first story into
+    // the battle, whose start saves the lines read. Both tabs open before
+    // either saves; each plays while it is in front. The lines a tab's game
+    // writes are taken as it hands them to the storage, before any merge.
+    const open = async (page) => {
+      await page.bringToFront();
+      await page.goto(`${origin}/?test`);
+      await startGame(page);
+      await page.evaluate((p) => {
+        const persist = Module.shionagiPersist;
+        Module.shionagiPersist = (written) => {
+          if (written === p) window.ownLines ??= Module.FS.readFile(p, {encoding: 'utf8'});
+          persist(written);
+        };
+      }, path);
+    };
+    const played = async (page, route) => {
+      const text = readFileSync(new URL(`route-${route}.script`, import.meta.url), 'utf8');
+      const events = text.split('\n').filter((l) => /^\d/.test(l)).map((l) => l.split(' '))
+          .map(([f, ...rest]) => [Number(f), ...rest]).filter(([f]) => f <= 200);
+      await page.bringToFront();
+      await sleep(300);
+      await page.evaluate((evs) => {
+        const from = Module.shionagiFrames.updates;
+        let next = 0, x = 0, y = 0;
+        Module.shionagiBeforeFrame = (frame) => {
+          for (; next < evs.length && from + evs[next][0] <= frame; ++next) {
+            const [, kind, u, v] = evs[next];
+            if (kind === 'move') [x, y] = [Number(u), Number(v)];
+            const type = {move: 'mousemove', down: 'mousedown', up: 'mouseup'}[kind];
+            Module.canvas.dispatchEvent(new MouseEvent(type, {clientX: x, clientY: y, button: 0,
+                                                              buttons: kind === 'down' ? 1 : 0, bubbles: true}));
+          }
+        };
+      }, events);
+      await waitFor(page, () => window.ownLines !== undefined, undefined, 60000);
+      await sleep(500);  // the save's transaction
+      return linesOf(await page.evaluate(() => window.ownLines));
+    };
+    await open(a);
+    await open(b);
+    const ofA = await played(a, 1);
+    const ofB = await played(b, 2);
+    check(ofA.length > 0 && ofB.some((l) => !ofA.includes(l)) && ofA.some((l) => !ofB.includes(l)),
+          `the two tabs read different lines (${ofA.length} and ${ofB.length})`);
+    const union = new Set([...ofA, ...ofB]);
+    for (const [name, page] of [['A', a], ['B', b]]) {
+      await page.bringToFront();
+      await page.goto(`${origin}/?test`);
+      await startGame(page);
+      const kept = linesOf(await page.evaluate((p) => Module.FS.readFile(p, {encoding: 'utf8'}), path));
+      check(kept.length === union.size && kept.every((l) => union.has(l)),
+            `tab ${name} reloaded has both tabs' lines as read (${kept.length} of ${union.size})`);
+    }
     await context.close();
   }
 
