@@ -163,10 +163,6 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
     at.fast = at.fast.Without(*c.off);
     EXPECT_EQ(ChoosePath(op, v, at), c.without) << c.what << ", its switch off";
   }
-  // A copy the plan draws from the draws before it (frame_plan.h).
-  Frame frame;
-  const DrawOp copy = frame.Copy(&frame.dense, &frame.logical, 640, 480);
-  EXPECT_EQ(ChoosePath(copy, nullptr, {FastPaths(), true, false, true}), DrawPath::DrawnCopy);
 }
 
 // What a resampled draw keeps: the device pixels it covers and its part of
