@@ -80,7 +80,6 @@ DrawPath ChoosePath(const DrawOp& op, const DrawVertex* v, const PathContext& at
   switch (k.kind) {
     case DrawKind::Clear: return DrawPath::Clear;
     case DrawKind::Copy:
-      if (at.copyFromDraws) return DrawPath::DrawnCopy;
       return k.rect[2] == k.rect[6] && k.rect[3] == k.rect[7] ? DrawPath::Copy
                                                               : DrawPath::CopyScaled;
     case DrawKind::Shader:

@@ -17,7 +17,6 @@ enum class DrawPath : std::uint8_t {
   Clear,          // the whole target cleared
   Copy,           // a copy of the screen into a picture at the same size: texels read back
   CopyScaled,     // into a picture of another density, filtered bilinearly on the way
-  DrawnCopy,      // drawn-copy: the frame's draws before it drawn again into the picture
   Pass,           // a pixel shader at every device pixel of its target
   StretchedPass,  // stretched-pass: at 640 x 480, then stretched (Pass when it cannot)
   Resampled,      // resampled: the draw's filtered copy (as the same draw without the
@@ -35,7 +34,6 @@ struct PathContext {
   FastPaths fast;
   bool canCopyImages = false;  // the driver copies between textures directly
   bool targetCleared = false;  // the last operation executed on the target was a clear
-  bool copyFromDraws = false;  // a copy that may be drawn from the draws before it
 };
 
 // The path of `op`, drawn with `v` (its quad for cells and fills, its

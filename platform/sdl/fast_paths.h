@@ -1,5 +1,5 @@
 // The renderer's shortcuts. Each is a general rule over what a frame draws
-// that gives the pixels the plain way gives (three give the same picture
+// that gives the pixels the plain way gives (two give the same picture
 // through another filter: named below), and each can be turned off, for a
 // maintainer who suspects one or wants to drop it:
 //
@@ -27,15 +27,13 @@ enum class FastPath : std::uint8_t {
   Darkened,       // an opaque picture faded onto black is drawn darkened, unblended
   OneColour,      // a picture of one colour is filled, reading no texture nor denser file
   ReadAhead,      // denser files are read in the time a paced frame has to spare
-  DrawnCopy,      // a copy into a 640 x 480 screen is drawn from the draws before it (filter)
-  CoveredDraw,    // what a later opaque draw replaces before it is read is not drawn
   kCount
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(FastPath::kCount)>
     kFastPathNames{"repeated-frame", "changed-boxes", "hidden-clear", "repeated-copy",
                    "stretched-pass", "resampled",     "texel-copy",   "darkened",
-                   "one-colour",     "read-ahead",    "drawn-copy",   "covered-draw"};
+                   "one-colour",     "read-ahead"};
 
 class FastPaths {
  public:

@@ -339,7 +339,6 @@ bool Renderer::Init() {
   frame_.Clear();
   last_.Clear();
   frame_.Reserve();
-  covers_.reserve(1024);
   last_.Reserve();
   lastValid_ = false;
   Clear();
@@ -645,13 +644,9 @@ bool Renderer::Hidden(std::size_t i) const {
 void Renderer::Flush() { FlushTo(frame_.ops().size()); }
 
 void Renderer::FlushTo(std::size_t end) {
-  coversFrom_ = carriedOut_;
-  covers_.clear();
-  if (fast_.on(FastPath::CoveredDraw))
-    PlanCovers(frame_, carriedOut_, end, fast_.on(FastPath::DrawnCopy),
-               fast_.on(FastPath::StretchedPass) && stretchedPass_.framebuffer, covers_);
+  const auto& ops = frame_.ops();
   for (; carriedOut_ < end; ++carriedOut_)
-    if (!Hidden(carriedOut_)) ExecuteSeen(carriedOut_);
+    if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
 }
 
 void Renderer::FlushWithin(const ChangedArea& area) {
@@ -670,7 +665,7 @@ void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   for (std::size_t i = 0; i < end; ++i) {
     const PixelBox bounds = OpBounds(frame_, ops[i], backBuffer_.width, backBuffer_.height);
-    if (!Intersection(bounds, box).empty() && !Hidden(i)) Execute(i, nullptr);
+    if (!Intersection(bounds, box).empty() && !Hidden(i)) Execute(ops[i]);
   }
 }
 
@@ -758,81 +753,15 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
   }
 }
 
-void Renderer::Execute(std::size_t i, const SeenBoxes* seen) {
-  const DrawOp& op = frame_.ops()[i];
+void Renderer::Execute(const DrawOp& op) {
   const DrawVertex* v = frame_.vertices(op.key.firstVertex);
-  const bool fromDraws = op.key.kind == DrawKind::Copy && fast_.on(FastPath::DrawnCopy) &&
-                         CopyDrawnFromDraws(frame_, i);
-  const PathContext at{fast_, canCopyImages_, op.target == cleared_, fromDraws};
-  const DrawPath path = ChoosePath(op, v, at);
-  if (seen == nullptr) {
-    DrawAlong(path, op, v, at);
-  } else {
-    // Only the parts still seen, each on its own (a copy of memory knows no scissor).
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : *seen) {
-      if (box.empty()) continue;
-      clip_ = &box;
-      glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-      DrawAlong(path, op, v, at);
-    }
-    clip_ = nullptr;
-    glDisable(GL_SCISSOR_TEST);
-  }
-  NoteExecuted(op);
-}
-
-void Renderer::NoteExecuted(const DrawOp& op) {
+  const PathContext at{fast_, canCopyImages_, op.target == cleared_};
+  DrawAlong(ChoosePath(op, v, at), op, v, at);
   // A copy reads its target and leaves it as it was.
   if (op.key.kind == DrawKind::Clear)
     cleared_ = op.target;
   else if (op.key.kind != DrawKind::Copy && op.target == cleared_)
     cleared_ = nullptr;
-}
-
-void Renderer::ExecuteSeen(std::size_t i) {
-  const std::size_t at = i - coversFrom_;
-  const auto seen =
-      at < covers_.size() ? StillSeen(frame_, frame_.ops()[i], covers_[at]) : std::nullopt;
-  Execute(i, seen ? &*seen : nullptr);
-}
-
-void Renderer::DrawFromDraws(const DrawOp& copy) {
-  Surface& into = *copy.source;
-  const Surface* cleared = cleared_;
-  const PixelBox* clip = clip_;
-  // The picture is drawn whole, whatever box of the screen is being drawn.
-  const ScissorPause whole(clip != nullptr);
-  clip_ = nullptr;
-  cleared_ = nullptr;
-  const auto& ops = frame_.ops();
-  for (std::size_t i = 0; &ops[i] != &copy; ++i)
-    if (!Hidden(i)) DrawInto(into, ops[i]);
-  cleared_ = cleared;
-  clip_ = clip;
-}
-
-void Renderer::DrawInto(Surface& into, const DrawOp& op) {
-  DrawOp moved = op;
-  moved.target = &into;
-  std::array<DrawVertex, 6> v{};
-  if (op.key.kind != DrawKind::Clear) {
-    const float sx = into.scale.x / op.target->scale.x, sy = into.scale.y / op.target->scale.y;
-    const DrawVertex* from = frame_.vertices(op.key.firstVertex);
-    for (std::size_t i = 0; i < v.size(); ++i)
-      v[i] = {from[i].x * sx, from[i].y * sy, from[i].u, from[i].v};
-  }
-  if (op.key.kind == DrawKind::Cell) {
-    // The file the window drew, texel for texel where it lands so, bilinear otherwise.
-    const Surface& s = *op.source;
-    const DrawVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
-    const bool oneToOne = TexelForTexel(tl, tr, br, bl, std::abs(tr.u - tl.u) * s.width,
-                                        std::abs(bl.v - tl.v) * s.height);
-    moved.key.sampling = static_cast<std::uint8_t>(oneToOne ? Sampling::Nearest : Sampling::Linear);
-  }
-  const PathContext at{fast_, canCopyImages_, &into == cleared_, false};
-  DrawAlong(ChoosePath(moved, v.data(), at), moved, v.data(), at);
-  NoteExecuted(moved);
 }
 
 void Renderer::DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v,
@@ -846,10 +775,6 @@ void Renderer::DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v,
       return;
     case DrawPath::Copy:
     case DrawPath::CopyScaled: CopyScreen(op, path == DrawPath::CopyScaled); return;
-    case DrawPath::DrawnCopy:
-      NoteCopyCarriedOut(op);
-      DrawFromDraws(op);
-      return;
     case DrawPath::StretchedPass:
       ++passes_;
       if (DrawStretchedPass(op)) return;

@@ -23,7 +23,6 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/draw_path.h"
 #include "platform/sdl/fast_paths.h"
-#include "platform/sdl/frame_plan.h"
 #include "platform/sdl/gl_objects.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pass_density.h"
@@ -130,19 +129,9 @@ class Renderer {
   // Blends by `alpha` whatever alpha the source has (the kit's opacity over
   // a shader's output, or an opaque picture's).
   void BlendByConstant(float alpha);
-  // Draws operation `i` of the frame along the path the plan chooses
-  // (draw_path.h), only in the `seen` boxes when there are any, and keeps `cleared_`.
-  void Execute(std::size_t i, const SeenBoxes* seen);
-  // Operation `i`, only where it is still seen under what later operations
-  // of the flush replace (`covers_`; frame_plan.h: StillSeen).
-  void ExecuteSeen(std::size_t i);
-  // `cleared_` after `op`.
-  void NoteExecuted(const DrawOp& op);
-  // A copy made by drawing the frame's operations before it into its
-  // picture (frame_plan.h: CopyDrawnFromDraws).
-  void DrawFromDraws(const DrawOp& copy);
-  // `op` drawn into `into` at that picture's density, from the same files.
-  void DrawInto(Surface& into, const DrawOp& op);
+  // Draws one operation of the frame along the path the plan chooses
+  // (draw_path.h) and keeps `cleared_`.
+  void Execute(const DrawOp& op);
   // Draws `op` with `v`, its quad or triangles, along `path`.
   void DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v, const PathContext& at);
   // Carries out the frame's operations before `end` that touch `box`, and
@@ -264,9 +253,6 @@ class Renderer {
   LastCopy lastCopy_;
   Surface stretchedPass_;           // the 640 x 480 target DrawStretchedPass runs a pass in
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
-  // What later operations of the flush replace, from operation `coversFrom_` on (PlanCovers).
-  std::vector<PixelBox> covers_;
-  std::size_t coversFrom_ = 0;
   // The target whose last operation executed was a clear: black under
   // anything drawn on it next.
   const Surface* cleared_ = nullptr;

@@ -1,7 +1,7 @@
 // Every fast path of the renderer gives the picture the plain way gives: the
 // game's screens, from the title through its fade-out to a battle and its
 // result, at 640 x 480 and in a 1440 x 1080 window, drawn with every fast
-// path on and with each one off. Three take another filter to the same
+// path on and with each one off. Two take another filter to the same
 // picture at 1440 x 1080 and are held to a likeness there instead (40 dB).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ TEST_P(SdlFastPaths, TheScreensLookAsWithEveryFastPathOn) {
     // pictures resampled a frame sooner, through the resampling's filter.
     const bool filtered = window.width != kScreenWidth &&
                           (off == FastPath::StretchedPass || off == FastPath::Resampled ||
-                           off == FastPath::RepeatedFrame || off == FastPath::DrawnCopy);
+                           off == FastPath::RepeatedFrame);
     for (std::size_t i = 0; i < all.size(); ++i) {
       const std::string where = all[i].where + " at " + std::to_string(window.width);
       ASSERT_EQ(without[i].pixels.size(), all[i].pixels.size()) << where;
