@@ -17,8 +17,6 @@
 namespace platform::sdl {
 namespace {
 
-// Positions arrive in device pixels of the target, y down. Targets are stored top row
-// first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
 constexpr float kUntinted[4] = {1, 1, 1, 1};
 
 // A picture drawn whole while a box of the screen is being drawn (changed
@@ -38,6 +36,8 @@ class ScissorPause {
   bool paused_;
 };
 
+// Positions arrive in device pixels of the target, y down. Targets are stored top row
+// first, so pixel row 0 goes to the bottom of clip space (GL's row 0).
 constexpr const char* kVertexBody = R"(in vec2 position;
 in vec2 texCoord;
 uniform vec2 targetSize;
@@ -77,7 +77,7 @@ void main() {
 
 // One colour: fills, and pictures of a single colour. With no texture to
 // read, a blended full-screen pass (the black a fade lays over a screen)
-// costs the software rasteriser about half.
+// costs the software rasteriser much less.
 constexpr const char* kFillFragmentBody = R"(out vec4 fragColor;
 uniform vec4 tint;
 void main() {
@@ -223,29 +223,22 @@ bool AllOpaque(const SDL_Surface& rgba) {
   return true;
 }
 
-// A quad (top-left, top-right, bottom-right, bottom-left) upright on whole
-// pixels whose sides span as many pixels as its texels.
-template <typename Corner>
-bool TexelForTexel(const Corner& tl, const Corner& tr, const Corner& br, const Corner& bl,
-                   float texelsAcross, float texelsDown) {
-  return tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && Whole(tl.x) &&
-         Whole(tl.y) && std::abs(tr.x - tl.x) == texelsAcross &&
-         std::abs(bl.y - tl.y) == texelsDown;
-}
-
 // A surface's size in logical pixels.
 std::pair<int, int> LogicalSize(const Surface& s) {
   return {static_cast<int>(std::lround(s.width / s.scale.x)),
           static_cast<int>(std::lround(s.height / s.scale.y))};
 }
 
+// Nearest for a cell upright on whole pixels whose sides span as many pixels
+// as its texels (corners top-left, top-right, bottom-right, bottom-left).
 Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
   const auto& [tl, tr, br, bl] = c;
   const Surface& s = *cell.surface;
-  const float texelsAcross = static_cast<float>(cell.width) * s.scale.x;
-  const float texelsDown = static_cast<float>(cell.height) * s.scale.y;
-  return TexelForTexel(tl, tr, br, bl, texelsAcross, texelsDown) ? Sampling::Nearest
-                                                                 : Sampling::Linear;
+  const bool texelForTexel = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x &&
+                             Whole(tl.x) && Whole(tl.y) &&
+                             std::abs(tr.x - tl.x) == static_cast<float>(cell.width) * s.scale.x &&
+                             std::abs(bl.y - tl.y) == static_cast<float>(cell.height) * s.scale.y;
+  return texelForTexel ? Sampling::Nearest : Sampling::Linear;
 }
 
 // At full opacity an opaque result replaces what is below, blended or not.
@@ -690,12 +683,16 @@ bool Renderer::EndFrame(bool mustRedraw) {
     lastValid_ = true;
   }
   last_.ReleaseHeld();
+  BeginNextFrame();
+  return !still;
+}
+
+void Renderer::BeginNextFrame() {
   frame_.Clear();
   lastCopy_.pending = SIZE_MAX;  // a copy not executed copied nothing
   carriedOut_ = 0;
   cleared_ = nullptr;
   resampled_.EndFrame();
-  return !still;
 }
 
 void Renderer::DropFrame() {
@@ -709,11 +706,7 @@ void Renderer::DropFrame() {
   // was executed already (pixels read back) spoils that.
   const bool untouched = carriedOut_ == 0 && lastValid_;
   if (untouched && frame_.Repeats(last_)) last_.ReleaseHeld();
-  frame_.Clear();
-  lastCopy_.pending = SIZE_MAX;  // a copy not executed copied nothing
-  carriedOut_ = 0;
-  cleared_ = nullptr;
-  resampled_.EndFrame();
+  BeginNextFrame();
   lastValid_ = untouched;
 }
 
@@ -839,17 +832,13 @@ void Renderer::CopyScaled(const DrawOp& op) {
   const ScissorPause whole(clip_ != nullptr);
   if (into->framebuffer && op.target->texture) {
     BindForDrawing(into);
-    Use(Program::Plain, *into, kUntinted);
     SetBlending(false);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, op.target->texture.get());
-    glBindSampler(0, 0);  // the texture's own bilinear filtering
     const auto tw = static_cast<float>(op.target->width);
     const auto th = static_cast<float>(op.target->height);
     const auto f = [](int v) { return static_cast<float>(v); };
-    const auto quad = UprightQuad(f(r[4]), f(r[5]), f(r[4] + r[6]), f(r[5] + r[7]), f(r[0]) / tw,
-                                  f(r[1]) / th, f(r[0] + r[2]) / tw, f(r[1] + r[3]) / th);
-    Stream(quad.data(), 6);
+    DrawTexture(*into, *op.target,
+                UprightQuad(f(r[4]), f(r[5]), f(r[4] + r[6]), f(r[5] + r[7]), f(r[0]) / tw,
+                            f(r[1]) / th, f(r[0] + r[2]) / tw, f(r[1] + r[3]) / th));
   } else {
     // A file picture captured into has no framebuffer of its own.
     GLuint id = 0;
@@ -954,16 +943,12 @@ bool Renderer::DrawStretchedPass(const DrawOp& op) {
 }
 
 void Renderer::BlendCopyUnder(const Surface& copy, const PassRun& run, float opacity) {
-  Use(Program::Plain, stretchedPass_, kUntinted);
   BlendByConstant(1.0f - opacity);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, copy.texture.get());
-  glBindSampler(0, 0);  // the texture's own bilinear filtering
   const float cw = static_cast<float>(copy.width) / copy.scale.x;
   const float ch = static_cast<float>(copy.height) / copy.scale.y;
-  const auto under = UprightQuad(run.x0, run.y0, run.x1, run.y1, run.x0 / cw, run.y0 / ch,
-                                 run.x1 / cw, run.y1 / ch);
-  Stream(under.data(), 6);
+  DrawTexture(stretchedPass_, copy,
+              UprightQuad(run.x0, run.y0, run.x1, run.y1, run.x0 / cw, run.y0 / ch, run.x1 / cw,
+                          run.y1 / ch));
   BlendAsUsual();
   SetBlending(false);
 }
@@ -973,18 +958,22 @@ void Renderer::StretchOnto(Surface& target, const ViewRect& to, const LogicalQua
   // A textured quad, bilinear: a copy the software rasteriser does along its
   // fast path for plain quads (a framebuffer blit costs it a full shader pass).
   BindForDrawing(&target);
-  Use(Program::Plain, target, kUntinted);
   if (opacity < 1.0f) BlendByConstant(opacity);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, stretchedPass_.texture.get());
-  glBindSampler(0, 0);  // the texture's own bilinear filtering
   const auto l = static_cast<float>(to.x), t = static_cast<float>(to.y);
   const auto r = static_cast<float>(to.x + to.width), b = static_cast<float>(to.y + to.height);
   const float u0 = quad.x0 / kScreenWidth, u1 = quad.x1 / kScreenWidth;
   const float v0 = quad.y0 / kScreenHeight, v1 = quad.y1 / kScreenHeight;
-  const auto stretched = UprightQuad(l, t, r, b, u0, v0, u1, v1);
-  Stream(stretched.data(), 6);
+  DrawTexture(target, stretchedPass_, UprightQuad(l, t, r, b, u0, v0, u1, v1));
   BlendAsUsual();
+}
+
+void Renderer::DrawTexture(const Surface& target, const Surface& source,
+                           const std::array<DrawVertex, 6>& quad) {
+  Use(Program::Plain, target, kUntinted);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source.texture.get());
+  glBindSampler(0, 0);  // the texture's own bilinear filtering
+  Stream(quad.data(), 6);
 }
 
 bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
@@ -1043,8 +1032,8 @@ std::shared_ptr<Surface> Renderer::Resample(const Surface& source, const Resampl
 bool Renderer::CubicReady() {
   if (program(Program::Cubic).id || cubicTried_)
     return static_cast<bool>(program(Program::Cubic).id);
-  // A linked program holds on to a megabyte or more of the driver's memory,
-  // and at 640 x 480 nothing is drawn through this one.
+  // A linked program holds on to much of the driver's memory, and at
+  // 640 x 480 nothing is drawn through this one.
   cubicTried_ = true;
   const GlShader vertex = CompileBuiltIn(GL_VERTEX_SHADER, kVertexBody);
   return Link(Program::Cubic, vertex);

@@ -68,7 +68,6 @@ class Renderer {
   void Clear();
   // Opacity 1 draws at full strength; below 1 everything is faded by it.
   void SetOpacity(float opacity) { opacity_ = opacity; }
-  float opacity() const { return opacity_; }
 
   // A cell mapped onto four corners (top-left, top-right, bottom-right,
   // bottom-left in target pixels). `useAlpha` false draws the picture opaque.
@@ -116,6 +115,8 @@ class Renderer {
 
   // Flush up to (not including) operation `end` of the frame.
   void FlushTo(std::size_t end);
+  // An empty frame after one ended or dropped.
+  void BeginNextFrame();
   // A new operation on the current target, which it marks as written.
   DrawOp OpOnTarget();
   void RecordQuad(DrawKey key, Surface* source, const DrawVertex* quad);
@@ -173,13 +174,16 @@ class Renderer {
   void BlendCopyUnder(const Surface& copy, const PassRun& run, float opacity);
   // The 640 x 480 pass's `quad` stretched onto `to` of the target, at `opacity`.
   void StretchOnto(Surface& target, const ViewRect& to, const LogicalQuad& quad, float opacity);
+  // `source` as a plain textured quad, bilinear, into the bound `target`.
+  void DrawTexture(const Surface& target, const Surface& source,
+                   const std::array<DrawVertex, 6>& quad);
   // `source` filtered as `key` says into a picture of the key's size.
   std::shared_ptr<Surface> Resample(const Surface& source, const ResampleKey& key);
-  // The part `uv` of `source` through the sharp filter of pictures drawn on
-  // whole device pixels, onto `quad` of the bound target.
   // The program of DrawCubic, linked on the first call; false when it
   // does not link (tried once).
   bool CubicReady();
+  // The part `uv` of `source` through the sharp filter of pictures drawn on
+  // whole device pixels, onto `quad` of the bound target.
   void DrawCubic(const Surface& source, const std::array<float, 4>& uv, const DrawVertex* quad,
                  const Surface& target, const float* tint, bool keepAlpha);
   void BindForDrawing(Surface* target);
