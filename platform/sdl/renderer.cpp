@@ -178,12 +178,18 @@ SDL_Surface* InTexelOrder(SDL_Surface* pixels, SurfacePtr& converted, std::uint3
   return converted.get();
 }
 
-bool AttachFramebuffer(Surface& s) {
+// A framebuffer over `texture`, bound to `binding`.
+GlFramebuffer FramebufferOn(GLenum binding, GLuint texture) {
   GLuint id = 0;
   glGenFramebuffers(1, &id);
-  s.framebuffer = GlFramebuffer(id);
-  glBindFramebuffer(GL_FRAMEBUFFER, id);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture.get(), 0);
+  GlFramebuffer framebuffer(id);
+  glBindFramebuffer(binding, id);
+  glFramebufferTexture2D(binding, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return framebuffer;
+}
+
+bool AttachFramebuffer(Surface& s) {
+  s.framebuffer = FramebufferOn(GL_FRAMEBUFFER, s.texture.get());
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
@@ -374,12 +380,7 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   s->colour = source.colour;
   Assign(*s);
   // Read from the source through a framebuffer of its own, then let go of it.
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  const GlFramebuffer reader(id);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         source.texture.get(), 0);
+  const GlFramebuffer reader = FramebufferOn(GL_READ_FRAMEBUFFER, source.texture.get());
   const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (complete) {
     glActiveTexture(GL_TEXTURE0);
@@ -841,12 +842,7 @@ void Renderer::CopyScaled(const DrawOp& op) {
                             f(r[1]) / th, f(r[0] + r[2]) / tw, f(r[1] + r[3]) / th));
   } else {
     // A file picture captured into has no framebuffer of its own.
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    const GlFramebuffer writer(id);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           into->texture.get(), 0);
+    const GlFramebuffer writer = FramebufferOn(GL_DRAW_FRAMEBUFFER, into->texture.get());
     glBlitFramebuffer(r[0], r[1], r[0] + r[2], r[1] + r[3], r[4], r[5], r[4] + r[6], r[5] + r[7],
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
