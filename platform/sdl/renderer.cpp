@@ -193,11 +193,11 @@ bool AttachFramebuffer(Surface& s) {
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-GlSampler NewSampler(GLint minFilter, GLint magFilter) {
+GlSampler NearestSampler() {
   GLuint id = 0;
   glGenSamplers(1, &id);
-  glSamplerParameteri(id, GL_TEXTURE_MIN_FILTER, minFilter);
-  glSamplerParameteri(id, GL_TEXTURE_MAG_FILTER, magFilter);
+  glSamplerParameteri(id, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(id, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glSamplerParameteri(id, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(id, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return GlSampler(id);
@@ -247,6 +247,22 @@ Sampling ChooseSampling(const ImageCell& cell, const std::array<Point2, 4>& c) {
   return texelForTexel ? Sampling::Nearest : Sampling::Linear;
 }
 
+// The texel centres at the edges of the cell `quad` samples (null: the whole
+// picture), for the fragment shader's clamp. The first and third vertex are
+// opposite corners of the cell.
+std::array<float, 4> CellClamp(const DrawVertex* quad, const Surface& source) {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (quad != nullptr) {
+    u0 = std::min(quad[0].u, quad[2].u), u1 = std::max(quad[0].u, quad[2].u);
+    v0 = std::min(quad[0].v, quad[2].v), v1 = std::max(quad[0].v, quad[2].v);
+  }
+  // A whole picture is held in by the texture's own edge clamping.
+  if (u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1) return {0, 0, 1, 1};
+  const float du = 0.5f / static_cast<float>(source.width);
+  const float dv = 0.5f / static_cast<float>(source.height);
+  return {u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv)};
+}
+
 // At full opacity an opaque result replaces what is below, blended or not.
 bool Replaces(const DrawOp& op) {
   return op.key.opacity >= 1.0f && (!op.key.keepAlpha || op.source->opaque);
@@ -294,7 +310,7 @@ void Renderer::MakeBuffers() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                         reinterpret_cast<const void*>(2 * sizeof(float)));
-  nearest_ = NewSampler(GL_NEAREST, GL_NEAREST);
+  nearest_ = NearestSampler();
   glGenBuffers(1, &id);
   rowBuffer_ = GlBuffer(id);
   glBindBuffer(GL_UNIFORM_BUFFER, id);
@@ -1079,24 +1095,7 @@ void Renderer::UseFilteringProgram(const Surface& source, const Surface& target,
                                    bool keepAlpha, const DrawVertex* quad) {
   const BuiltInProgram& p = Use(Program::Filtering, target, tint);
   glUniform1f(p.keepAlpha, keepAlpha ? 1.0f : 0.0f);
-  SetCellBounds(p.cell, quad, source);
-}
-
-void Renderer::SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surface& source) {
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  if (quad != nullptr) {
-    // The first and third vertex are opposite corners of the cell.
-    u0 = std::min(quad[0].u, quad[2].u), u1 = std::max(quad[0].u, quad[2].u);
-    v0 = std::min(quad[0].v, quad[2].v), v1 = std::max(quad[0].v, quad[2].v);
-  }
-  // A whole picture is held in by the texture's own edge clamping.
-  if (u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1) {
-    glUniform4f(cellLoc, 0, 0, 1, 1);
-    return;
-  }
-  const float du = 0.5f / static_cast<float>(source.width);
-  const float dv = 0.5f / static_cast<float>(source.height);
-  glUniform4f(cellLoc, u0 + du, v0 + dv, std::max(u0 + du, u1 - du), std::max(v0 + dv, v1 - dv));
+  glUniform4fv(p.cell, 1, CellClamp(quad, source).data());
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {

@@ -189,11 +189,8 @@ class Renderer {
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
-  // The cell a quad samples (null: the whole picture), for the fragment
-  // shader's clamp (uniform `cellLoc`).
-  void SetCellBounds(GLint cellLoc, const DrawVertex* quad, const Surface& source);
   // The filtering program for `source` drawing into `target`, its uniforms
-  // set; `quad` as for SetCellBounds.
+  // set; `quad` is the cell it samples (null: the whole picture).
   void UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
                            bool keepAlpha, const DrawVertex* quad);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
