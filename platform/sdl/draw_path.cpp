@@ -31,17 +31,10 @@ DrawPath QuadPath(const DrawOp& op, const PathContext& at) {
   const DrawKey& k = op.key;
   // A picture of one colour gives that colour however it is sampled.
   const bool fill = k.kind == DrawKind::Fill || FilledIn(*op.source, at.fast);
-  const bool plain = fill || (static_cast<Sampling>(k.sampling) == Sampling::Nearest &&
-                              (k.keepAlpha || op.source->opaque));
-  // Faded over the black an opaque target is cleared to, an opaque picture
-  // is the picture darkened: drawn so, nothing is read back or blended, so
-  // the software rasteriser skips its read of the target and the blend.
-  // Both round the same product, to the bit.
-  const bool darkened = at.fast.on(FastPath::Darkened) && plain && k.opacity < 1.0f &&
-                        at.targetCleared && !op.target->hasAlpha && op.source->opaque;
-  if (fill) return darkened ? DrawPath::DarkenedFill : DrawPath::Fill;
-  if (plain) return darkened ? DrawPath::Darkened : DrawPath::Plain;
-  return DrawPath::Filtered;
+  if (fill) return DrawPath::Fill;
+  const bool plain =
+      static_cast<Sampling>(k.sampling) == Sampling::Nearest && (k.keepAlpha || op.source->opaque);
+  return plain ? DrawPath::Plain : DrawPath::Filtered;
 }
 
 }  // namespace

@@ -24,8 +24,6 @@ enum class DrawPath : std::uint8_t {
   TexelCopy,      // texel-copy: a copy of memory
   Fill,           // one colour, no texture read
   Plain,          // texel for texel, nearest
-  Darkened,       // darkened: Plain with its colour scaled by the opacity, unblended
-  DarkenedFill,   // darkened: Fill likewise
   Filtered,       // bilinear, clamped to the cell
 };
 
@@ -33,7 +31,6 @@ enum class DrawPath : std::uint8_t {
 struct PathContext {
   FastPaths fast;
   bool canCopyImages = false;  // the driver copies between textures directly
-  bool targetCleared = false;  // the last operation executed on the target was a clear
 };
 
 // The path of `op`, drawn with `v` (its quad for cells and fills, its

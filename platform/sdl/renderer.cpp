@@ -670,7 +670,6 @@ void Renderer::FlushWithin(const ChangedArea& area) {
 void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
   const auto& ops = frame_.ops();
   clip_ = &box;
-  cleared_ = nullptr;
   // Target rows are stored top row first, so pixel rows are GL's rows.
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   for (std::size_t i = 0; i < end; ++i) {
@@ -708,7 +707,6 @@ void Renderer::BeginNextFrame() {
   frame_.Clear();
   lastCopy_.pending = SIZE_MAX;  // a copy not executed copied nothing
   carriedOut_ = 0;
-  cleared_ = nullptr;
   resampled_.EndFrame();
 }
 
@@ -765,13 +763,8 @@ void Renderer::Stream(const DrawVertex* vertices, int count) {
 
 void Renderer::Execute(const DrawOp& op) {
   const DrawVertex* v = frame_.vertices(op.key.firstVertex);
-  const PathContext at{fast_, canCopyImages_, op.target == cleared_};
+  const PathContext at{fast_, canCopyImages_};
   DrawAlong(ChoosePath(op, v, at), op, v, at);
-  // A copy reads its target and leaves it as it was.
-  if (op.key.kind == DrawKind::Clear)
-    cleared_ = op.target;
-  else if (op.key.kind != DrawKind::Copy && op.target == cleared_)
-    cleared_ = nullptr;
 }
 
 void Renderer::DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v,
@@ -797,16 +790,13 @@ void Renderer::DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v,
     case DrawPath::Resampled:
       // Until its copy is made, drawn as the same draw is without it.
       if (!DrawResampled(op, v, at)) {
-        const PathContext without{at.fast.Without(FastPath::Resampled), at.canCopyImages,
-                                  at.targetCleared};
+        const PathContext without{at.fast.Without(FastPath::Resampled), at.canCopyImages};
         DrawAlong(ChoosePath(op, v, without), op, v, without);
       }
       return;
     case DrawPath::TexelCopy: CopyTexels(op, v); return;
     case DrawPath::Fill:
-    case DrawPath::DarkenedFill:
     case DrawPath::Plain:
-    case DrawPath::Darkened:
     case DrawPath::Filtered:
       ++passes_;
       DrawQuads(op, v, path);
@@ -869,8 +859,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
   const DrawKey& k = op.key;
   Surface* target = op.target;
   const auto sampling = static_cast<Sampling>(k.sampling);
-  const bool fill = path == DrawPath::Fill || path == DrawPath::DarkenedFill;
-  const bool darkened = path == DrawPath::Darkened || path == DrawPath::DarkenedFill;
+  const bool fill = path == DrawPath::Fill;
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
   if (fill) {
@@ -878,10 +867,6 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
     tint[0] = ((colour >> 16) & 0xff) / 255.0f;
     tint[1] = ((colour >> 8) & 0xff) / 255.0f;
     tint[2] = (colour & 0xff) / 255.0f;
-  }
-  if (darkened) {
-    for (int c = 0; c < 3; ++c) tint[c] *= k.opacity;
-    tint[3] = 1.0f;
   }
   if (fill)
     Use(Program::Fill, *target, tint);
@@ -895,7 +880,7 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
   GLuint sampler = 0;
   if (k.kind == DrawKind::Fill || sampling == Sampling::Nearest) sampler = nearest_.get();
   glBindSampler(0, sampler);
-  SetBlending(!darkened && !Replaces(op));
+  SetBlending(!Replaces(op));
   Stream(vertices, k.vertexCount);
   glBindSampler(0, 0);
 }

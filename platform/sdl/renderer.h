@@ -131,7 +131,7 @@ class Renderer {
   // a shader's output, or an opaque picture's).
   void BlendByConstant(float alpha);
   // Draws one operation of the frame along the path the plan chooses
-  // (draw_path.h) and keeps `cleared_`.
+  // (draw_path.h).
   void Execute(const DrawOp& op);
   // Draws `op` with `v`, its quad or triangles, along `path`.
   void DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v, const PathContext& at);
@@ -254,11 +254,8 @@ class Renderer {
   LastCopy lastCopy_;
   Surface stretchedPass_;           // the 640 x 480 target DrawStretchedPass runs a pass in
   const PixelBox* clip_ = nullptr;  // the box being drawn by FlushWithin
-  // The target whose last operation executed was a clear: black under
-  // anything drawn on it next.
-  const Surface* cleared_ = nullptr;
-  std::size_t carriedOut_ = 0;  // operations of frame_ already drawn
-  bool lastValid_ = false;      // last_ is what the back buffer holds
+  std::size_t carriedOut_ = 0;      // operations of frame_ already drawn
+  bool lastValid_ = false;          // last_ is what the back buffer holds
   bool blending_ = true;
   bool canCopyImages_ = false;  // the driver copies between textures directly
   std::uint64_t passes_ = 0;

@@ -74,7 +74,6 @@ struct Case {
   // The switch that turns the path off, and the path then taken.
   std::optional<FastPath> off = std::nullopt;
   DrawPath without = DrawPath::Plain;
-  bool cleared = false;
   bool canCopyImages = true;
 };
 
@@ -103,7 +102,7 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
        DrawPath::TexelCopy, FastPath::TexelCopy, DrawPath::Plain},
       {"one to one where the driver copies no textures",
        [](Frame& f) { return f.Picture(&f.unit, &f.opaque, Sampling::Nearest, 4, 4, 104, 54); },
-       DrawPath::Plain, std::nullopt, DrawPath::Plain, false, false},
+       DrawPath::Plain, std::nullopt, DrawPath::Plain, false},
       {"one to one, mirrored",
        [](Frame& f) {
          return f.Picture(&f.unit, &f.opaque, Sampling::Nearest, 4, 4, 104, 54, 1, true);
@@ -112,29 +111,12 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
       {"one to one, see-through",
        [](Frame& f) { return f.Picture(&f.unit, &f.seeThrough, Sampling::Nearest, 4, 4, 104, 54); },
        DrawPath::Plain},
-      {"an opaque picture faded onto a cleared target",
-       [](Frame& f) {
-         return f.Picture(&f.unit, &f.opaque, Sampling::Nearest, 4, 4, 104, 54, 0.5f);
-       },
-       DrawPath::Darkened, FastPath::Darkened, DrawPath::Plain, true},
-      {"faded onto a target not cleared",
+      {"an opaque picture one to one, faded",
        [](Frame& f) {
          return f.Picture(&f.unit, &f.opaque, Sampling::Nearest, 4, 4, 104, 54, 0.5f);
        },
        DrawPath::Plain},
-      {"faded onto a cleared target with alpha",
-       [](Frame& f) {
-         return f.Picture(&f.withAlpha, &f.opaque, Sampling::Nearest, 4, 4, 104, 54, 0.5f);
-       },
-       DrawPath::Plain, std::nullopt, DrawPath::Plain, true},
-      {"a see-through picture faded onto a cleared target",
-       [](Frame& f) {
-         return f.Picture(&f.unit, &f.seeThrough, Sampling::Nearest, 4, 4, 104, 54, 0.5f);
-       },
-       DrawPath::Plain, std::nullopt, DrawPath::Plain, true},
       {"a box", [](Frame& f) { return f.Fill(&f.unit, 1); }, DrawPath::Fill},
-      {"a box faded onto a cleared target", [](Frame& f) { return f.Fill(&f.unit, 0.5f); },
-       DrawPath::DarkenedFill, FastPath::Darkened, DrawPath::Fill, true},
       {"a picture of one colour, stretched",
        [](Frame& f) { return f.Picture(&f.unit, &f.oneColour, Sampling::Linear, 0, 0, 640, 480); },
        DrawPath::Fill, FastPath::OneColour, DrawPath::Filtered},
@@ -157,7 +139,7 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
     Frame frame;
     const DrawOp op = c.make(frame);
     const DrawVertex* v = frame.list.vertices(op.key.firstVertex);
-    PathContext at{FastPaths(), c.canCopyImages, c.cleared};
+    PathContext at{FastPaths(), c.canCopyImages};
     EXPECT_EQ(ChoosePath(op, v, at), c.path) << c.what;
     if (!c.off) continue;
     at.fast = at.fast.Without(*c.off);

@@ -2,8 +2,7 @@
 // drawn through a textured pass: each texel must still land on its own pixel,
 // clipped at every edge, from the right cell of a strip, and the draws that
 // are not plain copies (see-through pixels, faded, mirrored) keep blending.
-// Draws taken a cheaper way (faded onto a cleared screen, a picture of one
-// colour filled in) give the pixels the blend gives.
+// A picture of one colour, filled in, gives the pixels the blend gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,42 +130,6 @@ TEST_F(SdlOpaqueCopyTest, DrawsThatAreNotPlainCopiesStillBlend) {
     const auto& texel = square[static_cast<std::size_t>(kW - 1 - x)];
     EXPECT_EQ(Pixel(10 + x, 10), (Rgba{texel[0], texel[1], texel[2], 255})) << "column " << x;
   }
-}
-
-// Faded onto the black of a clear, an opaque picture is drawn darkened
-// instead of blended: the pixels are those the blend gives over black, to the
-// bit. A screen with alpha clears to clear black, not to black, so there the
-// picture still blends.
-TEST_F(SdlOpaqueCopyTest, AFadedPictureOnAClearedScreenIsThePictureOverBlack) {
-  const auto texels = Distinct(kW, kH);
-  const ImageHandle image = kit_->LoadImage(Png("pic.png", kW, kH, texels).c_str());
-  ASSERT_TRUE(image.valid());
-  const auto faded = [&](bool blackBoxFirst) {
-    kit_->ClearScreen();
-    if (blackBoxFirst) kit_->DrawBox(0, 0, 20, 20, 0x000000, true);
-    kit_->SetBlendMode(kBlendAlpha, 100);
-    kit_->DrawImage(2, 2, image, true);
-    kit_->SetBlendMode(kBlendNone, 0);
-    return *ReadPixels(*kit_, kBackBuffer, 2, 2, kW, kH);
-  };
-  const auto onClear = faded(false);
-  EXPECT_EQ(onClear, faded(true));
-  const auto& t = texels.back();
-  EXPECT_NEAR(onClear.back()[0], t[0] * 100 / 255, 1);
-  EXPECT_NEAR(onClear.back()[2], t[2] * 100 / 255, 1);
-
-  const ScreenHandle screen = kit_->MakeScreen(8, 8, true);
-  ASSERT_EQ(kit_->SetDrawTarget(screen), 0);
-  kit_->ClearScreen();
-  kit_->SetBlendMode(kBlendAlpha, 100);
-  kit_->DrawImage(0, 0, image, true);
-  kit_->SetBlendMode(kBlendNone, 0);
-  kit_->SetDrawTarget(kBackBuffer);
-  kit_->ClearScreen();
-  kit_->DrawBox(0, 0, 20, 20, 0xffffff, true);
-  kit_->DrawImage(0, 0, screen, true);
-  // Part picture, part white: the screen kept the picture's part strength.
-  EXPECT_NEAR(Pixel(0, 0)[1], (texels[0][1] * 100 + 255 * 155) / 255, 2);
 }
 
 // A picture all of one colour is filled in with it, not read texel by
