@@ -329,11 +329,8 @@ bool Renderer::Init() {
   MakeBuffers();
 
   const std::array<std::uint8_t, 4> whitePixel{255, 255, 255, 255};
-  auto white = std::make_shared<Surface>();
-  white->texture = NewTexture(1, 1, whitePixel.data(), 0);
-  white->width = white->height = 1;
+  auto white = NewSurface(1, 1, whitePixel.data());
   white->opaque = true;
-  Assign(*white);
   white_ = {std::move(white), 0, 0, 1, 1};
 
   backBuffer_.hasAlpha = false;
@@ -372,12 +369,18 @@ std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
   SurfacePtr converted;
   SDL_Surface* texels = InTexelOrder(pixels, converted, PictureFormat());
   if (texels == nullptr) return nullptr;
-  auto s = std::make_shared<Surface>();
-  s->texture = NewTexture(texels->w, texels->h, texels->pixels, texels->pitch / 4);
-  s->width = texels->w;
-  s->height = texels->h;
+  auto s = NewSurface(texels->w, texels->h, texels->pixels, texels->pitch / 4);
   s->opaque = AllOpaque(*texels);
   s->colour = s->opaque ? OneColour(*texels) : std::nullopt;
+  return s;
+}
+
+std::shared_ptr<Surface> Renderer::NewSurface(int width, int height, const void* pixels,
+                                              int rowLength) {
+  auto s = std::make_shared<Surface>();
+  s->texture = NewTexture(width, height, pixels, rowLength);
+  s->width = width;
+  s->height = height;
   Assign(*s);
   return s;
 }
@@ -385,16 +388,12 @@ std::shared_ptr<Surface> Renderer::Upload(SDL_Surface* pixels) {
 std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   if (source.width <= 0 || source.height <= 0) return nullptr;
   Flush();  // the copy must see everything drawn into the source so far
-  auto s = std::make_shared<Surface>();
-  s->texture = NewTexture(source.width, source.height, nullptr, 0);
-  s->width = source.width;
-  s->height = source.height;
+  auto s = NewSurface(source.width, source.height);
   s->scale = source.scale;
   s->logicalDensity = source.logicalDensity;
   s->hasAlpha = source.hasAlpha;
   s->opaque = source.opaque;
   s->colour = source.colour;
-  Assign(*s);
   // Read from the source through a framebuffer of its own, then let go of it.
   const GlFramebuffer reader = FramebufferOn(GL_READ_FRAMEBUFFER, source.texture.get());
   const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -1006,13 +1005,9 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathCo
 }
 
 std::shared_ptr<Surface> Renderer::Resample(const Surface& source, const ResampleKey& key) {
-  auto s = std::make_shared<Surface>();
-  s->texture = NewTexture(key.width, key.height, nullptr, 0);
-  s->width = key.width;
-  s->height = key.height;
+  auto s = NewSurface(key.width, key.height);
   s->hasAlpha = source.hasAlpha;
   s->opaque = source.opaque;
-  Assign(*s);
   if (!AttachFramebuffer(*s)) return nullptr;
   // The whole picture, whatever box of the screen is being drawn.
   const ScissorPause wholePicture(clip_ != nullptr);

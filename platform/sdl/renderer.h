@@ -123,6 +123,10 @@ class Renderer {
   // A cell onto corners already in device pixels.
   void RecordCell(const ImageCell& cell, const std::array<Point2, 4>& device, bool useAlpha,
                   bool mirrored);
+  // A surface of its own id with a texture of `width x height`, holding
+  // `pixels` (rows of `rowLength` texels, 0: `width`) or nothing yet.
+  std::shared_ptr<Surface> NewSurface(int width, int height, const void* pixels = nullptr,
+                                      int rowLength = 0);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
   // The blend every draw has unless it says otherwise: by the source's alpha.
