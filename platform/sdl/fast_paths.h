@@ -25,14 +25,12 @@ enum class FastPath : std::uint8_t {
   Resampled,      // a picture drawn at one device size is filtered once and kept (filter)
   TexelCopy,      // an opaque picture put down texel for texel is a copy of memory
   OneColour,      // a picture of one colour is filled, reading no texture nor denser file
-  ReadAhead,      // denser files are read in the time a paced frame has to spare
   kCount
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(FastPath::kCount)>
-    kFastPathNames{"repeated-frame", "changed-boxes",  "hidden-clear",
-                   "repeated-copy",  "stretched-pass", "resampled",
-                   "texel-copy",     "one-colour",     "read-ahead"};
+    kFastPathNames{"repeated-frame", "changed-boxes", "hidden-clear", "repeated-copy",
+                   "stretched-pass", "resampled",     "texel-copy",   "one-colour"};
 
 class FastPaths {
  public:

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 
 namespace platform::sdl {
 
@@ -36,11 +35,6 @@ class FramePacer {
 
   // Sleeps until the current frame's show time, then moves the deadline on.
   void Wait();
-  // When the frame being finished is due to be shown: the time until then
-  // is the frame's to spare. Empty before the first frame.
-  std::optional<PacerClock::time_point> showTime() const {
-    return started_ ? std::optional(deadline_) : std::nullopt;
-  }
 
  private:
   bool started_ = false;

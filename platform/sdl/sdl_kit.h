@@ -114,12 +114,6 @@ class SdlKit : public Backend {
   // files (made in `scratch`), read on the first draw that needs it.
   const ImageCell* CellFor(ImageHandle image, const ImageCell* cell, double need,
                            ImageCell& scratch);
-  // Reads, until `showAt` (when the finished frame is due on screen), the
-  // denser files pictures will need at the window's scale, so that a
-  // picture's first draw (a banner, an orb's next colour) does not stop to
-  // read one mid-animation. A file that would not be read in the time left
-  // waits for a frame with more, or for its first draw.
-  void ReadDenserAhead(PacerClock::time_point showAt);
   // The file's version at `density` (an index of kDensities), or null when
   // it is missing, broken or not that density's share of the 1x picture's
   // size (said once on stderr).
@@ -169,23 +163,15 @@ class SdlKit : public Backend {
   SharedFiles<Surface> pictures_;
   HandleTable<ImageHandle, ImageCell> images_;
   // The other densities of picture files, per handle (a missing entry: the
-  // handle's picture has none), read when a draw first needs them or, in
-  // the time a frame has to spare, ahead of it (ReadDenserAhead). Indexed
+  // handle's picture has none), read when a draw first needs them. Indexed
   // as kDensities; the own density's entry stays empty (the cell's surface).
   struct DenserFiles {
     std::string path;  // of the 1x file
     DensitySet has = kUsualPicture;
     std::array<std::shared_ptr<Surface>, kDensityCount> surfaces;
     std::array<bool, kDensityCount> tried{};
-    // The picture's own scale in its last draw; 0 before its first.
-    double drawScale = 0;
   };
   std::unordered_map<ImageHandle, DenserFiles> denser_;
-  // Some picture may still want a denser file read ahead.
-  bool readAheadDue_ = false;
-  // What reading a picture file costs a pixel, as last measured: a file is
-  // read ahead only when it should be done before the frame is shown.
-  double decodeNsPerPixel_ = 40.0;
   HandleTable<ShaderHandle, PixelShader> shaders_;
   ShaderHandle currentShader_ = kNoHandle;
   std::array<ImageHandle, kShaderTextureStages> stageImages_{};

@@ -1,6 +1,5 @@
 // Pictures, off-screen screens and the pixel-shader pass of the SDL backend.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -75,16 +74,6 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
   if (it == denser_.end()) return cell;
   DenserFiles& files = it->second;
   std::size_t density = DensityFor(need, files.has);
-  if (files.drawScale == 0) {
-    // Read ahead for a draw at the picture's own size; drawn smaller, what
-    // was read for it goes.
-    for (std::size_t d = std::max(density + 1, kOwnDensity + 1); d < kDensityCount; ++d) {
-      pictures_.Linger(files.surfaces[d]);
-      files.surfaces[d].reset();
-      files.tried[d] = false;
-    }
-  }
-  files.drawScale = need / renderer_->TargetScale();
   for (; density != kOwnDensity; density = TowardsOwn(density)) {
     if ((files.has & DensityBit(density)) == 0) continue;
     if (!files.tried[density]) {
@@ -99,51 +88,6 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
   return cell;
 }
 
-void SdlKit::ReadDenserAhead(PacerClock::time_point showAt) {
-  using Ns = std::chrono::duration<double, std::nano>;
-  // Room for waking on time.
-  constexpr auto kMargin = std::chrono::milliseconds(3);
-  if (!readAheadDue_ || !fastPaths_.on(FastPath::ReadAhead)) return;
-  const double windowScale = renderer_->backBuffer().scale.larger();
-  bool due = false;
-  for (auto& [image, files] : denser_) {
-    const std::size_t i =
-        DensityFor(windowScale * (files.drawScale > 0 ? files.drawScale : 1.0), files.has);
-    if (i == kOwnDensity) continue;
-    const ImageCell* cell = FindImage(image);
-    if (files.tried[i] || cell == nullptr) continue;
-    const Surface& base = *cell->surface;
-    const double texels = kDensities[i].texels;
-    const double pixels = static_cast<double>(base.width) * base.height * texels * texels;
-    const auto started = PacerClock::now();
-    if (started + std::chrono::duration_cast<PacerClock::duration>(Ns(pixels * decodeNsPerPixel_) +
-                                                                   kMargin) >
-        showAt) {
-      due = true;
-      continue;
-    }
-    const int decodes = pictures_.decodes();
-    std::shared_ptr<Surface> read = LoadDensePicture(files.path, i, base);
-    if (pictures_.decodes() > decodes && read) {
-      // Larger files cost more a pixel: the guess follows the dearest
-      // lately seen, so that a file read ahead is seldom the frame's undoing.
-      const double spent = Ns(PacerClock::now() - started).count() / pixels;
-      decodeNsPerPixel_ = std::max(spent, 0.9 * decodeNsPerPixel_ + 0.1 * spent);
-    }
-    // Every cell of a strip, and every handle of the file under the same
-    // name, draws from it.
-    for (auto& [other, same] : denser_) {
-      if (same.tried[i] || same.path != files.path) continue;
-      if (const ImageCell* sharer = FindImage(other);
-          sharer != nullptr && sharer->surface == cell->surface) {
-        same.tried[i] = true;
-        same.surfaces[i] = read;
-      }
-    }
-  }
-  readAheadDue_ = due;
-}
-
 ImageHandle SdlKit::LoadImage(const char* path) {
   auto surface = LoadPicture(path);
   if (!surface) return kInvalidHandle;
@@ -153,7 +97,6 @@ ImageHandle SdlKit::LoadImage(const char* path) {
     DenserFiles& files = denser_[image];
     files.path = path;
     files.has = DensitiesOf(path);
-    readAheadDue_ = true;
   }
   return image;
 }
@@ -168,7 +111,6 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
         images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
     if (dense && out[i].valid()) denser_[out[i]].path = path;  // drawn at their own size
   }
-  readAheadDue_ = readAheadDue_ || dense;
   return 0;
 }
 

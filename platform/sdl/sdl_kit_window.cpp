@@ -292,7 +292,6 @@ void SdlKit::FollowWindowSize() {
   DrawableSize(&w, &h);
   const ViewRect view = FitBackBuffer(w, h, kScreenWidth, kScreenHeight);
   if (!renderer_->ResizeBackBuffer(view.width, view.height)) return;
-  readAheadDue_ = true;  // pictures may want other densities now
   // Rows rendered for the old size are not drawn again; the new size
   // renders each once, on its first draw.
   textCache_.Clear();
@@ -329,10 +328,6 @@ int SdlKit::FlipScreen() {
       if (!hostPacesFrames_) glFinish();
     }
   }
-  // The browser's frames are the page's to time: there, files are read at
-  // the first draw that needs them.
-  if (seen && paceFrames_ && !hostPacesFrames_)
-    if (const auto showAt = pacer_.showTime()) ReadDenserAhead(*showAt);
   if (paceFrames_ && !hostPacesFrames_) pacer_.Wait();
   if (show) {
     SDL_GL_SwapWindow(window_.get());

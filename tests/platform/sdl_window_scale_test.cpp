@@ -279,46 +279,6 @@ TEST_F(SdlWindowScaleTest, AnUnusableDenserFileFallsBackToTheNextDensityWithOneL
   }
 }
 
-// With frames paced, the time a frame has to spare reads ahead the denser
-// file a picture not drawn yet needs at the window's scale, so its first
-// draw reads no file; a 640 x 480 window reads none. A picture first drawn
-// smaller than its size lets go of what was read for it, and its draw reads
-// the file it does need.
-TEST_F(SdlWindowScaleTest, DenserFilesAreReadAheadInTheTimeFramesSpare) {
-  kit_->PlatformEnd();
-  kit_ = Checked(CreateSdlBackend({.paceFrames = true}));
-  ASSERT_EQ(kit_->PlatformInit(), 0);
-  kit_->SetDrawTarget(kBackBuffer);
-  const auto counts = [&] { return *ReadFileCounts(*kit_); };
-  // Flips until `done` holds, for at most half a second of frames.
-  const auto flipUntil = [&](auto done) {
-    for (int frame = 0; frame < 30 && !done(); ++frame) kit_->FlipScreen();
-  };
-  std::array<ImageHandle, 2> images{};
-  for (int i = 0; i < 2; ++i) {
-    images[static_cast<std::size_t>(i)] = ThreeDensities("pic" + std::to_string(i));
-  }
-  flipUntil([] { return false; });
-  EXPECT_EQ(counts().pictureDecodes, 2) << "a 640 x 480 window read a denser file";
-
-  UseScale(kScales[2]);
-  flipUntil([&] { return counts().pictureDecodes == 4; });
-  EXPECT_EQ(counts().pictureDecodes, 4) << "the @3x files were not read ahead";
-  EXPECT_EQ(counts().pictureFiles, 4);
-
-  kit_->DrawImage(100, 100, images[0], true);
-  EXPECT_EQ(DevicePixel(230, 230), AsRgba(kBlue));
-  EXPECT_EQ(counts().pictureDecodes, 4) << "the first draw read a file";
-
-  // 0.8 of its size at 2.25 wants the @2x file: read at the draw, and the
-  // @3x file read ahead goes once the frame is over.
-  kit_->DrawImageRotated(320, 240, 0.8, 0.0, images[1], true, false);
-  EXPECT_EQ(DevicePixel(720, 540), AsRgba(kGreen));
-  EXPECT_EQ(counts().pictureDecodes, 5);
-  kit_->FlipScreen();
-  EXPECT_EQ(counts().pictureFiles, 4) << "1x and @3x of the first, 1x and @2x of the second";
-}
-
 // Text is rendered at the size it spans on the device, placed by its em box:
 // a 20-pixel font at y 400 fills 400 s to 420 s. A hard-edged font stays hard
 // (a stretched row would have blended edges), a smooth one smooth.
