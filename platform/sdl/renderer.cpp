@@ -857,28 +857,27 @@ void Renderer::CopyScaled(const DrawOp& op) {
 void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path) {
   const DrawKey& k = op.key;
   Surface* target = op.target;
-  const auto sampling = static_cast<Sampling>(k.sampling);
-  const bool fill = path == DrawPath::Fill;
   BindForDrawing(target);
   float tint[4] = {1, 1, 1, k.opacity};
-  if (fill) {
+  if (path == DrawPath::Fill) {
     const std::uint32_t colour = k.kind == DrawKind::Fill ? k.color : *op.source->colour;
     tint[0] = ((colour >> 16) & 0xff) / 255.0f;
     tint[1] = ((colour >> 8) & 0xff) / 255.0f;
     tint[2] = (colour & 0xff) / 255.0f;
-  }
-  if (fill)
     Use(Program::Fill, *target, tint);
-  else if (path == DrawPath::Filtered)
-    UseFilteringProgram(*op.source, *target, tint, k.keepAlpha,
-                        k.kind == DrawKind::Cell ? vertices : nullptr);
-  else
+  } else if (path == DrawPath::Filtered) {
+    const BuiltInProgram& p = Use(Program::Filtering, *target, tint);
+    glUniform1f(p.keepAlpha, k.keepAlpha ? 1.0f : 0.0f);
+    const auto clamp = CellClamp(k.kind == DrawKind::Cell ? vertices : nullptr, *op.source);
+    glUniform4fv(p.cell, 1, clamp.data());
+  } else {
     Use(Program::Plain, *target, tint);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
-  GLuint sampler = 0;
-  if (k.kind == DrawKind::Fill || sampling == Sampling::Nearest) sampler = nearest_.get();
-  glBindSampler(0, sampler);
+  const bool nearest =
+      k.kind == DrawKind::Fill || static_cast<Sampling>(k.sampling) == Sampling::Nearest;
+  glBindSampler(0, nearest ? nearest_.get() : 0);
   SetBlending(!Replaces(op));
   Stream(vertices, k.vertexCount);
   glBindSampler(0, 0);
@@ -1069,13 +1068,6 @@ void Renderer::CopyTexels(const DrawOp& op, const DrawVertex* v) {
     x = left, y = top;
   }
   if (w > 0 && h > 0) gl::CopyImage(from.texture.get(), u, t, to.texture.get(), x, y, w, h);
-}
-
-void Renderer::UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
-                                   bool keepAlpha, const DrawVertex* quad) {
-  const BuiltInProgram& p = Use(Program::Filtering, target, tint);
-  glUniform1f(p.keepAlpha, keepAlpha ? 1.0f : 0.0f);
-  glUniform4fv(p.cell, 1, CellClamp(quad, source).data());
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {

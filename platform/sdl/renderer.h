@@ -193,10 +193,6 @@ class Renderer {
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
-  // The filtering program for `source` drawing into `target`, its uniforms
-  // set; `quad` is the cell it samples (null: the whole picture).
-  void UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
-                           bool keepAlpha, const DrawVertex* quad);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
   // Puts a shader draw's program in use with its uniforms, row values and textures.
   void UseShader(const DrawOp& op, float targetWidth, float targetHeight, float rowScale);
