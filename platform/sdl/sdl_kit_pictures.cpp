@@ -9,6 +9,13 @@
 #include "platform/sdl/sdl_kit.h"
 
 namespace platform::sdl {
+namespace {
+
+// The density whose file is tried when the one at `d` cannot be read: the
+// next one towards the picture's own file.
+std::size_t TowardsOwn(std::size_t d) { return d < kOwnDensity ? d + 1 : d - 1; }
+
+}  // namespace
 
 const ImageCell* SdlKit::FindImage(ImageHandle h) const { return images_.Find(h); }
 
@@ -56,14 +63,6 @@ std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, std::
   return surface;
 }
 
-namespace {
-
-// The density whose file is tried when the one at `d` cannot be read: the
-// next one towards the picture's own file.
-std::size_t TowardsOwn(std::size_t d) { return d < kOwnDensity ? d + 1 : d - 1; }
-
-}  // namespace
-
 const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, double need,
                                  ImageCell& scratch) {
   // Faded, a picture of one colour is filled in with that colour at any
@@ -73,8 +72,8 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
   const auto it = denser_.find(image);
   if (it == denser_.end()) return cell;
   DenserFiles& files = it->second;
-  std::size_t density = DensityFor(need, files.has);
-  for (; density != kOwnDensity; density = TowardsOwn(density)) {
+  for (std::size_t density = DensityFor(need, files.has); density != kOwnDensity;
+       density = TowardsOwn(density)) {
     if ((files.has & DensityBit(density)) == 0) continue;
     if (!files.tried[density]) {
       files.tried[density] = true;
