@@ -406,6 +406,14 @@ std::shared_ptr<Surface> Renderer::Duplicate(const Surface& source) {
   return complete ? s : nullptr;
 }
 
+bool Renderer::MakeAtBackBufferScale(Surface& s, int width, int height) {
+  const int w = DeviceLength(width, backBuffer_.scale.x);
+  const int h = DeviceLength(height, backBuffer_.scale.y);
+  if (!MakeTarget(s, w, h)) return false;
+  s.scale = ScaleBetween(w, h, width, height);
+  return true;
+}
+
 bool Renderer::MakeTarget(Surface& s, int width, int height) {
   s.texture = NewTexture(width, height, nullptr, 0);
   s.width = width;
@@ -428,10 +436,7 @@ std::shared_ptr<Surface> Renderer::MakeScreen(int width, int height, bool withAl
     s->logicalDensity = true;
     return MakeTarget(*s, width, height) ? s : nullptr;
   }
-  const ViewScale at = backBuffer_.scale;
-  const int w = DeviceLength(width, at.x), h = DeviceLength(height, at.y);
-  if (!MakeTarget(*s, w, h)) return nullptr;
-  s->scale = ScaleBetween(w, h, width, height);
+  if (!MakeAtBackBufferScale(*s, width, height)) return nullptr;
   std::erase_if(screens_, [](const auto& screen) { return screen.expired(); });
   screens_.push_back(s);
   return s;
@@ -452,18 +457,15 @@ bool Renderer::ResizeBackBuffer(int width, int height) {
     if (!screen) continue;
     // The screen's logical size stays; its pixels follow the back buffer's.
     const auto [logicalW, logicalH] = LogicalSize(*screen);
-    Surface old;
-    old.texture = std::move(screen->texture);
-    old.framebuffer = std::move(screen->framebuffer);
+    const GlTexture oldTexture = std::move(screen->texture);
+    const GlFramebuffer oldFramebuffer = std::move(screen->framebuffer);
     const int oldW = screen->width, oldH = screen->height;
-    const int w = DeviceLength(logicalW, backBuffer_.scale.x);
-    const int h = DeviceLength(logicalH, backBuffer_.scale.y);
-    if (!MakeTarget(*screen, w, h)) continue;
-    screen->scale = ScaleBetween(w, h, logicalW, logicalH);
+    if (!MakeAtBackBufferScale(*screen, logicalW, logicalH)) continue;
     ++screen->version;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, old.framebuffer.get());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, oldFramebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen->framebuffer.get());
-    glBlitFramebuffer(0, 0, oldW, oldH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, oldW, oldH, 0, 0, screen->width, screen->height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;

@@ -129,6 +129,8 @@ class Renderer {
                                       int rowLength = 0);
   // Gives `s` a texture and framebuffer of `width x height`, cleared.
   bool MakeTarget(Surface& s, int width, int height);
+  // The same for `width x height` logical pixels at the back buffer's scale.
+  bool MakeAtBackBufferScale(Surface& s, int width, int height);
   // The blend every draw has unless it says otherwise: by the source's alpha.
   void BlendAsUsual();
   // Blends by `alpha` whatever alpha the source has (the kit's opacity over
