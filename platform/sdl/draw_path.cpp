@@ -30,8 +30,7 @@ bool CopiesTexels(const DrawOp& op, const DrawVertex* v, const PathContext& at) 
 DrawPath QuadPath(const DrawOp& op, const PathContext& at) {
   const DrawKey& k = op.key;
   // A picture of one colour gives that colour however it is sampled.
-  const bool fill = k.kind == DrawKind::Fill || FilledIn(*op.source, at.fast);
-  if (fill) return DrawPath::Fill;
+  if (k.kind == DrawKind::Fill || FilledIn(*op.source, at.fast)) return DrawPath::Fill;
   const bool plain =
       static_cast<Sampling>(k.sampling) == Sampling::Nearest && (k.keepAlpha || op.source->opaque);
   return plain ? DrawPath::Plain : DrawPath::Filtered;
