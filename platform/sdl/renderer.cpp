@@ -952,8 +952,6 @@ void Renderer::BlendCopyUnder(const Surface& copy, const PassRun& run, float opa
 
 void Renderer::StretchOnto(Surface& target, const ViewRect& to, const LogicalQuad& quad,
                            float opacity) {
-  // A textured quad, bilinear: a copy the software rasteriser does along its
-  // fast path for plain quads (a framebuffer blit costs it a full shader pass).
   BindForDrawing(&target);
   if (opacity < 1.0f) BlendByConstant(opacity);
   const auto l = static_cast<float>(to.x), t = static_cast<float>(to.y);

@@ -159,9 +159,7 @@ class Renderer {
   void CopyScreen(const DrawOp& op, bool scaled);
   // A copy of the screen into a picture of another density (the title's
   // copy at 640 x 480 of a larger back buffer), filtered bilinearly on the
-  // way: into a screen as a plain textured quad, which the software
-  // rasteriser draws along its fast path where a framebuffer blit costs it
-  // a full shader pass; into a file picture by a blit.
+  // way: into a screen by DrawTexture, into a file picture by a blit.
   void CopyScaled(const DrawOp& op);
   // A cell or fill drawn with its quads' vertices along one of the quad paths.
   void DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path);
@@ -180,7 +178,9 @@ class Renderer {
   void BlendCopyUnder(const Surface& copy, const PassRun& run, float opacity);
   // The 640 x 480 pass's `quad` stretched onto `to` of the target, at `opacity`.
   void StretchOnto(Surface& target, const ViewRect& to, const LogicalQuad& quad, float opacity);
-  // `source` as a plain textured quad, bilinear, into the bound `target`.
+  // `source` as a plain textured quad, bilinear, into the bound `target`:
+  // the software rasteriser draws it along its fast path for plain quads,
+  // where a framebuffer blit costs it a full shader pass.
   void DrawTexture(const Surface& target, const Surface& source,
                    const std::array<DrawVertex, 6>& quad);
   // `source` filtered as `key` says into a picture of the key's size.
