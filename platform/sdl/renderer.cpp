@@ -629,13 +629,12 @@ void Renderer::DrawWithShader(
   key.opacity = opacity_;
   key.constants = frame_.AddConstants(constants);
   key.vertexCount = triangleCount * 3;
-  key.firstVertex = -1;
   const ViewScale scale = target_->scale;
   for (int i = 0; i < key.vertexCount; ++i) {
     const ShaderVertex& v = vertices[i];
     const DrawVertex d{v.x * scale.x, v.y * scale.y, v.u, v.v};
     const int at = frame_.AddVertices(&d, 1);
-    if (key.firstVertex < 0) key.firstVertex = at;
+    if (i == 0) key.firstVertex = at;
   }
   DrawOp op = OpOnTarget();
   op.program = shader.program();
@@ -652,28 +651,26 @@ bool Renderer::Hidden(std::size_t i) const {
   return fast_.on(FastPath::HiddenClear) && ClearHidden(frame_, i);
 }
 
-void Renderer::Flush() { FlushTo(frame_.ops().size()); }
-
-void Renderer::FlushTo(std::size_t end) {
+void Renderer::Flush() {
   const auto& ops = frame_.ops();
-  for (; carriedOut_ < end; ++carriedOut_)
+  for (; carriedOut_ < ops.size(); ++carriedOut_)
     if (!Hidden(carriedOut_)) Execute(ops[carriedOut_]);
 }
 
 void Renderer::FlushWithin(const ChangedArea& area) {
   glEnable(GL_SCISSOR_TEST);
-  for (std::size_t b = 0; b < area.size(); ++b) DrawWithin(area[b], frame_.ops().size());
+  for (std::size_t b = 0; b < area.size(); ++b) DrawWithin(area[b]);
   clip_ = nullptr;
   glDisable(GL_SCISSOR_TEST);
   carriedOut_ = frame_.ops().size();
 }
 
-void Renderer::DrawWithin(const PixelBox& box, std::size_t end) {
+void Renderer::DrawWithin(const PixelBox& box) {
   const auto& ops = frame_.ops();
   clip_ = &box;
   // Target rows are stored top row first, so pixel rows are GL's rows.
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-  for (std::size_t i = 0; i < end; ++i) {
+  for (std::size_t i = 0; i < ops.size(); ++i) {
     const PixelBox bounds = OpBounds(frame_, ops[i], backBuffer_.width, backBuffer_.height);
     if (!Intersection(bounds, box).empty() && !Hidden(i)) Execute(ops[i]);
   }

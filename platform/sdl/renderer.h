@@ -113,8 +113,6 @@ class Renderer {
  private:
   static constexpr int kMaxVertices = 768;
 
-  // Flush up to (not including) operation `end` of the frame.
-  void FlushTo(std::size_t end);
   // An empty frame after one ended or dropped.
   void BeginNextFrame();
   // A new operation on the current target, which it marks as written.
@@ -141,9 +139,9 @@ class Renderer {
   void Execute(const DrawOp& op);
   // Draws `op` with `v`, its quad or triangles, along `path`.
   void DrawAlong(DrawPath path, const DrawOp& op, const DrawVertex* v, const PathContext& at);
-  // Carries out the frame's operations before `end` that touch `box`, and
-  // there only; the scissor test is on.
-  void DrawWithin(const PixelBox& box, std::size_t end);
+  // Carries out the frame's operations that touch `box`, and there only;
+  // the scissor test is on.
+  void DrawWithin(const PixelBox& box);
   // The frame so far repeats the last one drawn, which the back buffer holds.
   bool RepeatsLast() const {
     return fast_.on(FastPath::RepeatedFrame) && lastValid_ && frame_.Repeats(last_);
