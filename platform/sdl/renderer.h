@@ -158,10 +158,13 @@ class Renderer {
   void CopyScaled(const DrawOp& op);
   // A cell or fill drawn with its quads' vertices along one of the quad paths.
   void DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path);
-  // A filtered draw of a picture, upright on whole device pixels, from the
-  // picture resampled once to that size (resampled_pictures.h). False when
-  // the sharp filter's program does not link.
+  // A filtered draw of a picture from its copy (resampled_pictures.h): on
+  // whole device pixels, resampled once to that size; otherwise kept as
+  // drawn. False when the draw is to be drawn as it is without the copy.
   bool DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at);
+  // The pixels `op` draws with `v`, before blending, in a picture of its box.
+  std::shared_ptr<Surface> KeepAsDrawn(const DrawOp& op, const DrawVertex* v,
+                                       const ResampledDraw& draw);
   // A pixel shader at every device pixel of its target.
   void DrawPass(const DrawOp& op);
   // A pixel shader's rectangle over a screen of the logical density, run at
