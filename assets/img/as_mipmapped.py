@@ -20,6 +20,9 @@ import math
 import os
 import sys
 
+# The PNG reading and writing of soften.py, beside this file; no compiled
+# copy of it is left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from soften import read_png, write_png  # noqa: E402
 
