@@ -105,13 +105,14 @@ def main():
         levels = [halved(p) for p in levels]
     coarser = [halved(p) for p in levels]
 
-    def draw_of(plane_set, side_w, side_h):
+    def draw_of(side_w, side_h):
+        """The taps of the draw reading a file of side_w x side_h texels."""
         return (taps(box_w, off_x, side_w / (width * scale), side_w),
                 taps(box_h, off_y, side_h / (height * scale), side_h))
 
-    fine_taps = draw_of(levels, len(levels[0][0]), len(levels[0]))
-    coarse_taps = draw_of(coarser, len(coarser[0][0]), len(coarser[0]))
-    file_taps = draw_of(None, file_w, file_h)
+    fine_taps = draw_of(len(levels[0][0]), len(levels[0]))
+    coarse_taps = draw_of(len(coarser[0][0]), len(coarser[0]))
+    file_taps = draw_of(file_w, file_h)
     out_planes = []
     for c in range(4):
         fine = sample(levels[c], *fine_taps)
