@@ -114,4 +114,5 @@ def main():
     write_png(sys.argv[2], width, height, out)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -48,22 +48,34 @@ std::optional<ResampledDraw> Resampling(const DrawOp& op, const DrawVertex* v,
   // Faded, a picture of one colour is filled in for less than a copy of it
   // costs to blend.
   if (FilledIn(source, fast) && k.opacity < 1.0f) return std::nullopt;
-  // At 640 x 480 pictures are drawn from their own files, bilinear.
-  if (op.target->scale.unit()) return std::nullopt;
-  // Upright, left to right and top to bottom, on whole device pixels; a
-  // mirrored picture reads its texture from right to left.
+  // Upright, left to right and top to bottom; a mirrored picture reads its
+  // texture from right to left.
   const DrawVertex &tl = v[0], &br = v[2];
-  if (!(Upright(v) && tl.x < br.x && tl.y < br.y && tl.v < br.v) ||
-      !(Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y)))
-    return std::nullopt;
+  if (!(Upright(v) && tl.x < br.x && tl.y < br.y && tl.v < br.v)) return std::nullopt;
   ResampledDraw d;
   d.mirrored = tl.u > br.u;
-  d.left = tl.x, d.top = tl.y, d.right = br.x, d.bottom = br.y;
-  d.key = {source.id,
-           source.version,
-           {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v},
-           static_cast<int>(br.x - tl.x),
-           static_cast<int>(br.y - tl.y)};
+  d.key.source = source.id;
+  d.key.version = source.version;
+  d.key.uv = {std::min(tl.u, br.u), tl.v, std::max(tl.u, br.u), br.v};
+  const bool whole = Whole(tl.x) && Whole(tl.y) && Whole(br.x) && Whole(br.y);
+  if (whole && !op.target->scale.unit()) {
+    d.left = tl.x, d.top = tl.y, d.right = br.x, d.bottom = br.y;
+  } else {
+    // A copy blends as its draw only when the draw's alpha is the copy's:
+    // at full strength, with the picture's own alpha. Its clear texels
+    // around the quad leave the target as it was. A picture of one colour
+    // is filled in for less.
+    if (d.mirrored || !k.keepAlpha || k.opacity < 1.0f || FilledIn(source, fast))
+      return std::nullopt;
+    d.asDrawn = true;
+    d.left = std::floor(tl.x), d.top = std::floor(tl.y);
+    d.right = std::ceil(br.x), d.bottom = std::ceil(br.y);
+    d.key.at = {tl.x, tl.y, br.x, br.y};
+    d.key.targetWidth = op.target->width;
+    d.key.targetHeight = op.target->height;
+  }
+  d.key.width = static_cast<int>(d.right - d.left);
+  d.key.height = static_cast<int>(d.bottom - d.top);
   return d;
 }
 

@@ -37,13 +37,16 @@ struct PathContext {
 // triangles for shaders).
 DrawPath ChoosePath(const DrawOp& op, const DrawVertex* v, const PathContext& at);
 
-// A filtered draw of a picture upright on whole device pixels of a target
-// denser than 640 x 480, as its resampled copy is kept: nothing for any
+// A filtered draw of a picture upright, as a copy of it is kept: on whole
+// device pixels of a target denser than 640 x 480, filtered once through the
+// sharper filter; otherwise, at full strength with its own alpha and not
+// mirrored, kept as drawn, which blends as the draw does. Nothing for any
 // other draw.
 struct ResampledDraw {
   ResampleKey key;
   float left = 0, top = 0, right = 0, bottom = 0;  // the device pixels it covers
   bool mirrored = false;
+  bool asDrawn = false;
 };
 std::optional<ResampledDraw> Resampling(const DrawOp& op, const DrawVertex* v,
                                         const FastPaths& fast);

@@ -22,7 +22,7 @@ enum class FastPath : std::uint8_t {
   HiddenClear,    // a clear painted over at once by an opaque full-target draw is left out
   RepeatedCopy,   // a copy of the screen that would copy the same pixels again is left out
   StretchedPass,  // a pass over a 640 x 480 screen runs at 640 x 480, stretched (filter)
-  Resampled,      // a picture drawn at one device size is filtered once and kept (filter)
+  Resampled,      // a picture drawn filtered at one place is filtered once and kept (filter)
   TexelCopy,      // an opaque picture put down texel for texel is a copy of memory
   OneColour,      // a picture of one colour is filled, reading no texture nor denser file
   kCount

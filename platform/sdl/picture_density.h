@@ -1,13 +1,14 @@
 // A picture file "img/NAME.png" comes with the same picture rendered at
 // other densities: "img/NAME@2x.png" and "img/NAME@3x.png" at two and three
 // times its size, or, for a picture the game only draws smaller than its own
-// size, "img/NAME@0.5x.png" and "img/NAME@0.25x.png" at a half and a quarter
-// (the asset build's list of shrunk pictures, assets/CMakeLists.txt, says
-// which; the kit tells them by their half file). A draw reads the least
-// dense of the files a picture has that still has a texel for every pixel it
-// covers on screen: a denser one costs memory and time to read and is shrunk
-// by more than bilinear filtering reads, a less dense one would be stretched
-// and blurred. So no draw shrinks the file it reads by more than half.
+// size, "img/NAME@0.5x.png", "img/NAME@0.25x.png" and "img/NAME@0.1666x.png"
+// at a half, a quarter and a sixth (the asset build's list of shrunk
+// pictures, assets/CMakeLists.txt, says which; the kit tells them by their
+// half file). A draw reads the least dense of the files a picture has that
+// still has a texel for every pixel it covers on screen: a denser one costs
+// memory and time to read and is shrunk by more than bilinear filtering
+// reads, a less dense one would be stretched and blurred. So no draw shrinks
+// the file it reads by more than half.
 //
 // Pure: which files there are, what they are called and which one a draw
 // reads; the kit reads them (sdl_kit_pictures.cpp).
@@ -32,16 +33,27 @@ struct Density {
 // at 2x (tools/web/web-data.sh leaves the 3x files out): they would add
 // megabytes to a page that must stay small, and a phone at three device
 // pixels per pixel draws from the 2x files, a little stretched.
+//
+// A sixth is written a hair under it, as the asset build rounds a file's
+// sides up to whole texels: the file is then a sixth of the picture exactly.
 inline constexpr std::array kDensities{
-    Density{0.25, "@0.25x.png"}, Density{0.5, "@0.5x.png"},
-    Density{1, ".png"},          Density{2, "@2x.png"},
+    Density{0.1666, "@0.1666x.png"}, Density{0.25, "@0.25x.png"},
+    Density{0.5, "@0.5x.png"},       Density{1, ".png"},
+    Density{2, "@2x.png"},
 #ifndef __EMSCRIPTEN__
     Density{3, "@3x.png"},
 #endif
 };
 inline constexpr std::size_t kDensityCount = kDensities.size();
+
+// The index in kDensities of the density of `texels`.
+constexpr std::size_t DensityIndex(double texels) {
+  std::size_t i = 0;
+  while (i < kDensityCount && kDensities[i].texels != texels) ++i;
+  return i;
+}
 // The picture's own file, whose size GetImageSize tells.
-inline constexpr std::size_t kOwnDensity = 2;
+inline constexpr std::size_t kOwnDensity = DensityIndex(1);
 
 // The densities one picture has files for, one bit per index of kDensities.
 using DensitySet = std::uint8_t;
@@ -53,10 +65,13 @@ inline constexpr DensitySet kUsualPicture = [] {
   return set;
 }();
 // What a shrunk picture has instead: its own and the less dense ones.
-inline constexpr DensitySet kShrunkPicture =
-    DensityBit(0) | DensityBit(1) | DensityBit(kOwnDensity);
+inline constexpr DensitySet kShrunkPicture = [] {
+  DensitySet set = 0;
+  for (std::size_t i = 0; i <= kOwnDensity; ++i) set |= DensityBit(i);
+  return set;
+}();
 // The file that tells a shrunk picture: its half.
-inline constexpr std::size_t kHalfDensity = 1;
+inline constexpr std::size_t kHalfDensity = DensityIndex(0.5);
 
 // The index in kDensities of the file a draw reads that spans `need` device
 // pixels per pixel of the 1x picture, among those in `has`: the least dense

@@ -865,10 +865,8 @@ void Renderer::DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath 
     tint[2] = (colour & 0xff) / 255.0f;
     Use(Program::Fill, *target, tint);
   } else if (path == DrawPath::Filtered) {
-    const BuiltInProgram& p = Use(Program::Filtering, *target, tint);
-    glUniform1f(p.keepAlpha, k.keepAlpha ? 1.0f : 0.0f);
-    const auto clamp = CellClamp(k.kind == DrawKind::Cell ? vertices : nullptr, *op.source);
-    glUniform4fv(p.cell, 1, clamp.data());
+    UseFilteringProgram(*op.source, *target, tint, k.keepAlpha,
+                        k.kind == DrawKind::Cell ? vertices : nullptr);
   } else {
     Use(Program::Plain, *target, tint);
   }
@@ -971,16 +969,18 @@ void Renderer::DrawTexture(const Surface& target, const Surface& source,
 bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at) {
   const auto draw = Resampling(op, v, fast_);
   // Without the sharp filter's program such a draw is filtered as any other.
-  if (!draw || !CubicReady()) return false;
+  if (!draw || (!draw->asDrawn && !CubicReady())) return false;
   bool makeNow = false;
   const Surface* picture = resampled_.Find(draw->key, makeNow);
   if (picture == nullptr && makeNow) {
-    if (auto made = Resample(*op.source, draw->key)) {
+    if (auto made = draw->asDrawn ? KeepAsDrawn(op, v, *draw) : Resample(*op.source, draw->key)) {
       picture = made.get();
       resampled_.Keep(draw->key, op.source->weak_from_this(), std::move(made));
     }
   }
   if (picture == nullptr) {
+    // Not kept yet: drawn as it is without its copy.
+    if (draw->asDrawn) return false;
     // Not made yet (or a size seen once): the same filter, per pixel, so
     // that the picture looks the same in its first frame and the next.
     ++passes_;
@@ -998,6 +998,39 @@ bool Renderer::DrawResampled(const DrawOp& op, const DrawVertex* v, const PathCo
   one.key.sampling = static_cast<std::uint8_t>(Sampling::Nearest);
   DrawAlong(ChoosePath(one, quad.data(), at), one, quad.data(), at);
   return true;
+}
+
+std::shared_ptr<Surface> Renderer::KeepAsDrawn(const DrawOp& op, const DrawVertex* v,
+                                               const ResampledDraw& draw) {
+  // Drawn where it lies, over clear texels, with the target's viewport: each
+  // pixel's centre falls in the picture where it does on the target, and the
+  // texels are what the filtering program gives before blending.
+  const ScissorPause whole(clip_ != nullptr);
+  Surface canvas;
+  canvas.hasAlpha = true;
+  if (!MakeTarget(canvas, static_cast<int>(draw.right), static_cast<int>(draw.bottom)))
+    return nullptr;
+  glViewport(0, 0, op.target->width, op.target->height);
+  UseFilteringProgram(*op.source, *op.target, kUntinted, true, v);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, op.source->texture.get());
+  glBindSampler(0, 0);
+  SetBlending(false);
+  Stream(v, 6);
+  // Its box cut out into a picture of its own.
+  auto s = NewSurface(draw.key.width, draw.key.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer.get());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(draw.left),
+                      static_cast<GLint>(draw.top), draw.key.width, draw.key.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return s;
+}
+
+void Renderer::UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
+                                   bool keepAlpha, const DrawVertex* quad) {
+  const BuiltInProgram& p = Use(Program::Filtering, target, tint);
+  glUniform1f(p.keepAlpha, keepAlpha ? 1.0f : 0.0f);
+  glUniform4fv(p.cell, 1, CellClamp(quad, source).data());
 }
 
 std::shared_ptr<Surface> Renderer::Resample(const Surface& source, const ResampleKey& key) {

@@ -161,10 +161,13 @@ class Renderer {
   void CopyScaled(const DrawOp& op);
   // A cell or fill drawn with its quads' vertices along one of the quad paths.
   void DrawQuads(const DrawOp& op, const DrawVertex* vertices, DrawPath path);
-  // A filtered draw of a picture, upright on whole device pixels, from the
-  // picture resampled once to that size (resampled_pictures.h). False when
-  // the sharp filter's program does not link.
+  // A filtered draw of a picture from its copy (resampled_pictures.h): on
+  // whole device pixels, resampled once to that size; otherwise kept as
+  // drawn. False when the draw is to be drawn as it is without the copy.
   bool DrawResampled(const DrawOp& op, const DrawVertex* v, const PathContext& at);
+  // The pixels `op` draws with `v`, before blending, in a picture of its box.
+  std::shared_ptr<Surface> KeepAsDrawn(const DrawOp& op, const DrawVertex* v,
+                                       const ResampledDraw& draw);
   // A pixel shader at every device pixel of its target.
   void DrawPass(const DrawOp& op);
   // A pixel shader's rectangle over a screen of the logical density, run at
@@ -193,6 +196,10 @@ class Renderer {
   void BindForDrawing(Surface* target);
   void SetBlending(bool on);
   void Stream(const DrawVertex* vertices, int count);
+  // The filtering program for `source` drawing into `target`, its uniforms
+  // set; `quad` is the cell it samples (null: the whole picture).
+  void UseFilteringProgram(const Surface& source, const Surface& target, const float* tint,
+                           bool keepAlpha, const DrawVertex* quad);
   void Assign(Surface& s) { s.id = ++lastSurfaceId_; }
   // Puts a shader draw's program in use with its uniforms, row values and textures.
   void UseShader(const DrawOp& op, float targetWidth, float targetHeight, float rowScale);

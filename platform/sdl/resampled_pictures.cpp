@@ -12,13 +12,21 @@ std::size_t ResampledPictures::Hash::operator()(const ResampleKey& k) const {
     h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   };
   // memcpy, not std::bit_cast: the browser toolchain's C++ library lacks it.
-  for (float f : k.uv) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    mix(bits);
-  }
-  mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.width)) << 32) |
-      static_cast<std::uint32_t>(k.height));
+  const auto mixFloats = [&mix](const std::array<float, 4>& floats) {
+    for (float f : floats) {
+      std::uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      mix(bits);
+    }
+  };
+  mixFloats(k.uv);
+  mixFloats(k.at);
+  const auto pair = [](int a, int b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+           static_cast<std::uint32_t>(b);
+  };
+  mix(pair(k.width, k.height));
+  mix(pair(k.targetWidth, k.targetHeight));
   return h;
 }
 

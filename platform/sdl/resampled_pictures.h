@@ -4,8 +4,9 @@
 // the CPU rasteriser for the backdrop alone, so a picture drawn at the same
 // device size frame after frame is filtered once into a texture of exactly
 // that size, which the frame then puts down texel for texel (a copy of
-// memory when it is opaque). The texels are the ones the filtered draw
-// would have given.
+// memory when it is opaque). A picture drawn filtered off whole pixels, or
+// at 640 x 480, is kept as its draw gave it instead: the same texels, put
+// down along the rasteriser's plain path.
 #pragma once
 
 #include <array>
@@ -20,11 +21,15 @@ namespace platform::sdl {
 
 // What a filtered draw reads: the picture as it is now, the part of it
 // (texture coordinates, left to right and top to bottom) and the device
-// size it fills, on whole device pixels.
+// size it fills, on whole device pixels. A draw kept as drawn also has the
+// device quad it lies on and the size of its target, which place its
+// pixels' centres in the picture.
 struct ResampleKey {
   std::uint64_t source = 0, version = 0;
   std::array<float, 4> uv{};  // u0, v0, u1, v1
   int width = 0, height = 0;
+  std::array<float, 4> at{};  // x0, y0, x1, y1 on the target; zero when filtered
+  int targetWidth = 0, targetHeight = 0;
   bool operator==(const ResampleKey&) const = default;
 };
 

@@ -119,7 +119,7 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
       {"a box", [](Frame& f) { return f.Fill(&f.unit, 1); }, DrawPath::Fill},
       {"a picture of one colour, stretched",
        [](Frame& f) { return f.Picture(&f.unit, &f.oneColour, Sampling::Linear, 0, 0, 640, 480); },
-       DrawPath::Fill, FastPath::OneColour, DrawPath::Filtered},
+       DrawPath::Fill, FastPath::OneColour, DrawPath::Resampled},
       {"a picture of one colour faded full screen",
        [](Frame& f) {
          return f.Picture(&f.dense, &f.oneColour, Sampling::Linear, 0, 0, 1440, 1080, 0.5f);
@@ -130,9 +130,26 @@ TEST(DrawPath, EachDrawTakesItsPathAndThePlainOneWithItsSwitchOff) {
        DrawPath::Resampled, FastPath::Resampled, DrawPath::Filtered},
       {"filtered onto a fraction of a device pixel",
        [](Frame& f) { return f.Picture(&f.dense, &f.opaque, Sampling::Linear, 9.5f, 9, 234, 122); },
-       DrawPath::Filtered},
+       DrawPath::Resampled, FastPath::Resampled, DrawPath::Filtered},
       {"filtered at 640 x 480",
        [](Frame& f) { return f.Picture(&f.unit, &f.opaque, Sampling::Linear, 9, 9, 234, 122); },
+       DrawPath::Resampled, FastPath::Resampled, DrawPath::Filtered},
+      {"filtered at 640 x 480, faded",
+       [](Frame& f) {
+         return f.Picture(&f.unit, &f.seeThrough, Sampling::Linear, 9, 9, 234, 122, 0.5f);
+       },
+       DrawPath::Filtered},
+      {"filtered at 640 x 480, mirrored",
+       [](Frame& f) {
+         return f.Picture(&f.unit, &f.seeThrough, Sampling::Linear, 9, 9, 234, 122, 1, true);
+       },
+       DrawPath::Filtered},
+      {"filtered at 640 x 480, its alpha not its own",
+       [](Frame& f) {
+         DrawOp op = f.Picture(&f.unit, &f.seeThrough, Sampling::Linear, 9, 9, 234, 122);
+         op.key.keepAlpha = false;
+         return op;
+       },
        DrawPath::Filtered},
   };
   for (const Case& c : cases) {
@@ -159,6 +176,26 @@ TEST(DrawPath, AResampledDrawKeepsItsBoxAndReadsThePictureLeftToRight) {
   EXPECT_EQ(draw->key.width, 225);
   EXPECT_EQ(draw->key.height, 113);
   EXPECT_EQ(draw->key.uv, (std::array<float, 4>{0, 0, 1, 1}));
+}
+
+// A draw kept as drawn covers the whole device pixels its quad touches, and
+// a move by a fraction of a pixel is another copy.
+TEST(DrawPath, ADrawKeptAsDrawnCoversThePixelsItTouches) {
+  Frame frame;
+  const DrawOp op = frame.Picture(&frame.unit, &frame.seeThrough, Sampling::Linear, 44.8f, 295.2f,
+                                  275.2f, 424.8f);
+  const auto draw = Resampling(op, frame.list.vertices(op.key.firstVertex), FastPaths());
+  ASSERT_TRUE(draw.has_value());
+  EXPECT_TRUE(draw->asDrawn);
+  EXPECT_EQ(draw->left, 44);
+  EXPECT_EQ(draw->top, 295);
+  EXPECT_EQ(draw->key.width, 232);
+  EXPECT_EQ(draw->key.height, 130);
+  const DrawOp moved = frame.Picture(&frame.unit, &frame.seeThrough, Sampling::Linear, 45.3f,
+                                     295.2f, 275.7f, 424.8f);
+  const auto other = Resampling(moved, frame.list.vertices(moved.key.firstVertex), FastPaths());
+  ASSERT_TRUE(other.has_value());
+  EXPECT_FALSE(other->key == draw->key);
 }
 
 }  // namespace

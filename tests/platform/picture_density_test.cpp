@@ -22,9 +22,13 @@ TEST(PictureDensity, ADrawReadsTheLeastDenseFileThatCoversIt) {
       // The title's buttons, 1152 x 648 drawn at 0.2 (or 0.16 beside a third),
       // in a 640 x 480 window and full screen at 1440 x 1080 (2.25).
       {"a button at 640 x 480", 0.2, kShrunkPicture, 0.25},
-      {"a smaller button at 640 x 480", 0.16, kShrunkPicture, 0.25},
+      {"a smaller button at 640 x 480", 0.16, kShrunkPicture, 0.1666},
       {"a button full screen", 0.45, kShrunkPicture, 0.5},
       {"a smaller button full screen", 0.36, kShrunkPicture, 0.5},
+      {"a hair above the sixth's file", 0.1666 + 1e-5, kShrunkPicture, 0.1666},
+      {"a true sixth", 1.0 / 6, kShrunkPicture, 0.1666},
+      {"just past a sixth", 0.17, kShrunkPicture, 0.25},
+      {"smaller than the least dense file", 0.05, kShrunkPicture, 0.1666},
       {"exactly a quarter", 0.25, kShrunkPicture, 0.25},
       {"a hair above a quarter", 0.25 + 1e-5, kShrunkPicture, 0.25},
       {"just past a quarter", 0.26, kShrunkPicture, 0.5},
@@ -56,8 +60,10 @@ TEST(PictureDensity, NoDrawOfAShrunkPictureShrinksItsFileByMoreThanHalf) {
 }
 
 TEST(PictureDensity, FilesAreNamedByTheirDensity) {
-  EXPECT_EQ(DensePath("img/singleplay.png", 0), "img/singleplay@0.25x.png");
-  EXPECT_EQ(DensePath("img/singleplay.png", 1), "img/singleplay@0.5x.png");
+  EXPECT_EQ(DensePath("img/singleplay.png", 0), "img/singleplay@0.1666x.png");
+  EXPECT_EQ(DensePath("img/singleplay.png", 1), "img/singleplay@0.25x.png");
+  EXPECT_EQ(DensePath("img/singleplay.png", kHalfDensity), "img/singleplay@0.5x.png")
+      << "the file that tells a shrunk picture";
   EXPECT_EQ(DensePath("img/singleplay.png", kOwnDensity), "") << "the 1x file is the path itself";
   EXPECT_EQ(DensePath("img/title.png", kOwnDensity + 1), "img/title@2x.png");
   EXPECT_EQ(DensePath("img/title.bmp", kOwnDensity + 1), "") << "only PNG files have others";

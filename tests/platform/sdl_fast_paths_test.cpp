@@ -107,9 +107,10 @@ TEST_P(SdlFastPaths, TheScreensLookAsWithEveryFastPathOn) {
     // The click was taken: the title faded, and the character screen came.
     EXPECT_FALSE(all[0].pixels == all[2].pixels);
     EXPECT_FALSE(all[2].pixels == all[3].pixels);
-    // At 640 x 480 the pass is not stretched and no picture resampled. A
-    // frame drawn again where it would have repeated draws its shrunk
-    // pictures resampled a frame sooner, through the resampling's filter.
+    // At 640 x 480 the pass is not stretched and pictures are only kept as
+    // drawn, to the bit. A frame drawn again where it would have repeated
+    // draws its shrunk pictures resampled a frame sooner, through the
+    // resampling's filter.
     const bool filtered = window.width != kScreenWidth &&
                           (off == FastPath::StretchedPass || off == FastPath::Resampled ||
                            off == FastPath::RepeatedFrame);

@@ -184,13 +184,14 @@ TEST_F(SdlWindowScaleTest, DrawsSampleTheLeastDenseFileThatCoversThem) {
   }
 }
 
-// A picture drawn shrunk has files at a half and a quarter of its size in
-// place of its denser ones (a 40 x 24 picture: @0.5x yellow, @0.25x cyan),
-// and a draw reads the least dense of them that covers it, the 1x file when
-// none does; one whose quarter is missing or of the wrong size reads its
-// half, and says so once.
+// A picture drawn shrunk has files at a half, a quarter and a sixth of its
+// size in place of its denser ones (a 40 x 24 picture: @0.5x yellow, @0.25x
+// cyan, @0.1666x magenta, its sides rounded up), and a draw reads the least
+// dense of them that covers it, the 1x file when none does; one whose
+// quarter is missing or of the wrong size reads its half, and says so once.
 TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
-  constexpr fixture::Rgba kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255};
+  constexpr fixture::Rgba kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255},
+      kMagenta{255, 0, 255, 255};
   const auto picture = [&](const std::string& stem, int quarterSide) {
     const std::string path =
         Png((stem + ".png").c_str(), 40, 24, std::vector<fixture::Rgba>(960, kRed));
@@ -198,6 +199,7 @@ TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
     if (quarterSide > 0)
       Png((stem + "@0.25x.png").c_str(), quarterSide, 6,
           std::vector<fixture::Rgba>(static_cast<std::size_t>(quarterSide) * 6, kCyan));
+    Png((stem + "@0.1666x.png").c_str(), 7, 4, std::vector<fixture::Rgba>(28, kMagenta));
     return kit_->LoadImage(path.c_str());
   };
   const auto shrunk = picture("button", 10);
@@ -209,10 +211,15 @@ TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
     fixture::Rgba shrunk, noQuarter, wrongQuarter;
   };
   const Case cases[] = {
-      {1.0, 0.2, kCyan, kYellow, kYellow},    {1.0, 0.16, kCyan, kYellow, kYellow},
-      {1.0, 0.4, kYellow, kYellow, kYellow},  {1.0, 0.6, kRed, kRed, kRed},
-      {2.25, 0.2, kYellow, kYellow, kYellow}, {2.25, 0.1, kCyan, kYellow, kYellow},
-      {2.25, 0.3, kRed, kRed, kRed},          {2.25, 1.0, kRed, kRed, kRed},
+      {1.0, 0.2, kCyan, kYellow, kYellow},
+      {1.0, 0.16, kMagenta, kMagenta, kMagenta},
+      {1.0, 0.4, kYellow, kYellow, kYellow},
+      {1.0, 0.6, kRed, kRed, kRed},
+      {2.25, 0.2, kYellow, kYellow, kYellow},
+      {2.25, 0.1, kCyan, kYellow, kYellow},
+      {2.25, 0.07, kMagenta, kMagenta, kMagenta},
+      {2.25, 0.3, kRed, kRed, kRed},
+      {2.25, 1.0, kRed, kRed, kRed},
   };
   ::testing::internal::CaptureStderr();
   for (const Case& c : cases) {

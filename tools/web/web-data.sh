@@ -11,7 +11,7 @@ rm -rf "$out/root"
 mkdir -p "$out/root"
 cp -r "$game/img" "$game/ShaderFiles" "$out/root/"
 # No 3x pictures in the browser: its renderer reads up to 2x files
-# (kMaxDensity in platform/sdl/picture_density.h).
+# (kDensities in platform/sdl/picture_density.h stops at 2x there).
 rm -f "$out/root/img/"*@3x.png
 bash "$src/tools/web/encode-music.sh" "$game/music" "$out/root/music"
 bash "$src/tools/web/subset-font.sh" "$src" "$out/fonts"
