@@ -14,6 +14,8 @@
 //   --shot FRAME:PATH  the back buffer after that frame's drawing, as PNG (sdl; repeatable)
 //   --timing PATH    frame timing as JSON (sdl)
 //   --empty          no scenes: a loop that only clears and presents (sdl)
+//   --store DIR      the settings, the lines read and a kept run in DIR, read
+//                    and written as the game keeps them (default: none kept)
 //   --full-redraw    draw and present every frame, also one that repeats the
 //                    last, to compare with the usual drawing (sdl)
 #include <charconv>
@@ -29,6 +31,7 @@
 #include "app/run_game.h"
 #include "game/game_progress.h"
 #include "platform/allocator.h"
+#include "platform/file_store.h"
 #include "platform/recording/input_script.h"
 #include "platform/recording/recording_backend.h"
 #include "platform/sdl/frame_report.h"
@@ -51,6 +54,7 @@ struct Options {
   bool sdl = false, uncapped = false, empty = false, fullRedraw = false;
   std::vector<std::pair<int, std::string>> shots;
   std::string timing;
+  std::string store;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -59,7 +63,7 @@ struct Options {
       << "usage: shionagi-replay [--input FILE|-] [--frames N] [--seed N] [--answer yes|no]\n"
       << "       [--scene ID] [--character N] [--score N] [--moves N] [--trace state|draws|all]\n"
       << "       [--backend recording|sdl] [--uncapped] [--shot FRAME:PATH]... [--timing PATH]\n"
-      << "       [--empty]\n";
+      << "       [--empty] [--store DIR]\n";
   std::exit(2);
 }
 
@@ -115,6 +119,8 @@ Options Parse(int argc, char** argv) {
       o.shots.emplace_back(Number(flag, shot.substr(0, colon).c_str()), shot.substr(colon + 1));
     } else if (flag == "--timing") {
       o.timing = value;
+    } else if (flag == "--store") {
+      o.store = value;
     } else {
       Usage("unknown option " + flag);
     }
@@ -146,6 +152,16 @@ void ApplyProgress(const Options& o) {
   if (o.character) p.chosenCharacter = *o.character;
   if (o.score) p.score = *o.score;
   if (o.moves) p.movesUsed = *o.moves;
+}
+
+// What every run starts from: its first scene, the progress set before it,
+// and the store --store names (`kept` holds it for the run).
+app::RunOptions StartOf(const Options& o, std::optional<platform::FileStore>& kept) {
+  app::RunOptions run;
+  run.firstScene = static_cast<scene::SceneId>(o.scene);
+  run.beforeFirstScene = [&o] { ApplyProgress(o); };
+  if (!o.store.empty()) run.store = &kept.emplace(platform::StoreFolders{o.store, o.store});
+  return run;
 }
 
 void WriteLine(const std::string& line) {
@@ -190,9 +206,8 @@ int RunOnSdl(const Options& o, std::vector<platform::InputEvent> events) {
   if (o.empty) {
     code = RunEmpty(backend);
   } else {
-    app::RunOptions run;
-    run.firstScene = static_cast<scene::SceneId>(o.scene);
-    run.beforeFirstScene = [&] { ApplyProgress(o); };
+    std::optional<platform::FileStore> kept;
+    app::RunOptions run = StartOf(o, kept);
     run.afterFrame = [&](const scene::SceneMgr& manager) {
       timing.Frame(static_cast<int>(manager.currentId()));
       for (const auto& [frame, path] : o.shots)
@@ -236,9 +251,8 @@ int main(int argc, char** argv) {
   backend.SetScript(std::move(events));
   platform::InstallBackend(std::move(owned));
 
-  app::RunOptions run;
-  run.firstScene = static_cast<scene::SceneId>(o.scene);
-  run.beforeFirstScene = [&] { ApplyProgress(o); };
+  std::optional<platform::FileStore> kept;
+  app::RunOptions run = StartOf(o, kept);
   std::string line;
   run.afterFrame = [&](const scene::SceneMgr& manager) {
     for (const platform::Record& r : backend.TakeRecords()) {
