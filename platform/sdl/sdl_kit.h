@@ -118,9 +118,13 @@ class SdlKit : public Backend {
   // it is missing, broken or not that density's share of the 1x picture's
   // size (said once on stderr).
   std::shared_ptr<Surface> LoadDensePicture(const std::string& path, std::size_t density,
-                                            const Surface& base);
+                                            ImageSize base);
   // The densities `path` has files for: a shrunk picture's or any other's.
   static DensitySet DensitiesOf(std::string_view path);
+  // A shrunk picture's half file, standing in for its own file until a draw
+  // needs that (a window large enough to show more than the half holds),
+  // with the own file's size in `own`; null when the half cannot be read.
+  std::shared_ptr<Surface> LoadStandIn(const char* path, ImageSize& own);
   // The font to draw with for a handle (0 = the default font); id for the cache.
   Font* ResolveFont(FontHandle font, int& cacheId);
   // The face to draw `font` with at `size` device pixels.
@@ -164,12 +168,15 @@ class SdlKit : public Backend {
   HandleTable<ImageHandle, ImageCell> images_;
   // The other densities of picture files, per handle (a missing entry: the
   // handle's picture has none), read when a draw first needs them. Indexed
-  // as kDensities; the own density's entry stays empty (the cell's surface).
+  // as kDensities; the own density's entry stays empty (the cell's surface)
+  // but for a picture whose cell holds its half file as a stand-in.
   struct DenserFiles {
     std::string path;  // of the 1x file
     DensitySet has = kUsualPicture;
     std::array<std::shared_ptr<Surface>, kDensityCount> surfaces;
     std::array<bool, kDensityCount> tried{};
+    ImageSize own;  // the 1x file's size
+    bool standIn = false;
   };
   std::unordered_map<ImageHandle, DenserFiles> denser_;
   HandleTable<ShaderHandle, PixelShader> shaders_;

@@ -37,7 +37,7 @@ DensitySet SdlKit::DensitiesOf(std::string_view path) {
 }
 
 std::shared_ptr<Surface> SdlKit::LoadDensePicture(const std::string& path, std::size_t density,
-                                                  const Surface& base) {
+                                                  ImageSize base) {
   const std::string dense = DensePath(path, density);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(dense, ec)) {
@@ -77,25 +77,56 @@ const ImageCell* SdlKit::CellFor(ImageHandle image, const ImageCell* cell, doubl
     if ((files.has & DensityBit(density)) == 0) continue;
     if (!files.tried[density]) {
       files.tried[density] = true;
-      files.surfaces[density] = LoadDensePicture(files.path, density, *cell->surface);
+      files.surfaces[density] = LoadDensePicture(files.path, density, files.own);
     }
     if (files.surfaces[density]) {
       scratch = ImageCell{files.surfaces[density], cell->x, cell->y, cell->width, cell->height};
       return &scratch;
     }
   }
+  if (files.standIn) {
+    if (!files.tried[kOwnDensity]) {
+      files.tried[kOwnDensity] = true;
+      files.surfaces[kOwnDensity] = LoadPicture(files.path.c_str());
+    }
+    if (files.surfaces[kOwnDensity]) {
+      scratch = ImageCell{files.surfaces[kOwnDensity], cell->x, cell->y, cell->width, cell->height};
+      return &scratch;
+    }
+  }
   return cell;
 }
 
+std::shared_ptr<Surface> SdlKit::LoadStandIn(const char* path, ImageSize& own) {
+  // The own file is read whole and judged, but not decoded.
+  if (files_.ReadPicture(path, &own) == nullptr) return nullptr;
+  return LoadDensePicture(path, kHalfDensity, own);
+}
+
 ImageHandle SdlKit::LoadImage(const char* path) {
-  auto surface = LoadPicture(path);
-  if (!surface) return kInvalidHandle;
-  const int w = surface->width, h = surface->height;
-  const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, w, h});
-  if (image.valid() && std::string_view(path).ends_with(".png")) {
+  const bool png = std::string_view(path).ends_with(".png");
+  const DensitySet has = png ? DensitiesOf(path) : kUsualPicture;
+  // A picture drawn only shrunk is never read at its own density in a
+  // window of usual size: its half stands in, and no texture as large as
+  // the whole picture is held for draws that read a quarter of it.
+  ImageSize own;
+  std::shared_ptr<Surface> surface = has == kShrunkPicture ? LoadStandIn(path, own) : nullptr;
+  const bool standIn = surface != nullptr;
+  if (!standIn) {
+    surface = LoadPicture(path);
+    if (!surface) return kInvalidHandle;
+    own = {surface->width, surface->height};
+  }
+  std::shared_ptr<Surface> half = standIn ? surface : nullptr;
+  const ImageHandle image = images_.Add(ImageCell{std::move(surface), 0, 0, own.width, own.height});
+  if (image.valid() && png) {
     DenserFiles& files = denser_[image];
     files.path = path;
-    files.has = DensitiesOf(path);
+    files.has = has;
+    files.own = own;
+    files.standIn = standIn;
+    files.surfaces[kHalfDensity] = std::move(half);
+    files.tried[kHalfDensity] = standIn;
   }
   return image;
 }
@@ -108,7 +139,11 @@ int SdlKit::LoadImageStrip(const char* path, int count, int across, int down, in
   for (int i = 0; i < count; ++i) {
     out[i] =
         images_.Add(ImageCell{surface, (i % across) * cellW, (i / across) * cellH, cellW, cellH});
-    if (dense && out[i].valid()) denser_[out[i]].path = path;  // drawn at their own size
+    if (dense && out[i].valid()) {  // drawn at their own size
+      DenserFiles& files = denser_[out[i]];
+      files.path = path;
+      files.own = {surface->width, surface->height};
+    }
   }
   return 0;
 }

@@ -245,6 +245,37 @@ TEST_F(SdlWindowScaleTest, AShrunkDrawReadsTheFractionalFileThatCoversIt) {
   EXPECT_NE(err.find("wrong@0.25x.png"), std::string::npos) << err;
 }
 
+// A picture drawn shrunk holds its half and what its draws read, not its
+// own file, until a draw covers more than the half holds.
+TEST_F(SdlWindowScaleTest, AShrunkPictureReadsItsOwnFileOnlyForADrawThatNeedsIt) {
+  constexpr fixture::Rgba kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255};
+  const std::string path = Png("lazy.png", 40, 24, std::vector<fixture::Rgba>(960, kRed));
+  Png("lazy@0.5x.png", 20, 12, std::vector<fixture::Rgba>(240, kYellow));
+  Png("lazy@0.25x.png", 10, 6, std::vector<fixture::Rgba>(60, kCyan));
+  Png("lazy@0.1666x.png", 7, 4, std::vector<fixture::Rgba>(28, kCyan));
+  UseScale(kScales[0]);
+  const auto decodes = [&] { return ReadFileCounts(*kit_).value_or(FileCounts{}).pictureDecodes; };
+  const int before = decodes();
+  const ImageHandle image = kit_->LoadImage(path.c_str());
+  ASSERT_TRUE(image.valid());
+  EXPECT_EQ(decodes(), before + 1) << "the half alone";
+  int w = 0, h = 0;
+  kit_->GetImageSize(image, &w, &h);
+  EXPECT_EQ(w, 40);
+  EXPECT_EQ(h, 24);
+  const struct {
+    double drawScale;
+    fixture::Rgba colour;
+    int read;
+  } draws[] = {{0.4, kYellow, 1}, {0.2, kCyan, 2}, {0.6, kRed, 3}, {1.0, kRed, 3}};
+  for (const auto& d : draws) {
+    kit_->ClearScreen();
+    kit_->DrawImageRotated(320, 240, d.drawScale, 0.0, image, true, false);
+    EXPECT_EQ(DevicePixel(320, 240), AsRgba(d.colour)) << "drawn at " << d.drawScale;
+    EXPECT_EQ(decodes(), before + d.read) << "drawn at " << d.drawScale;
+  }
+}
+
 // A denser file that is missing, broken or of the wrong size is named once
 // on stderr and the draw takes the next density down.
 TEST_F(SdlWindowScaleTest, AnUnusableDenserFileFallsBackToTheNextDensityWithOneLine) {
